@@ -1,0 +1,30 @@
+// The command-line tool as the loader's owner: its own route table and two
+// in-memory pickers; failures are remembered for the tool to report.
+#pragma once
+
+#include <string>
+
+#include "route/picker_model.h"
+#include "route/route_loader.h"
+
+class CCliLoaderOwner : public CRouteLoaderOwner {
+public:
+    ~CCliLoaderOwner() override { m_table.DeleteRoutesFromEnd(); }
+
+    CRouteTable& LoaderRouteTable() override { return m_table; }
+    CPickerList& LoaderStartPicker() override { return m_start; }
+    CPickerList& LoaderEndPicker() override { return m_end; }
+    void ReportOutOfMemory() override { m_bOutOfMemory = true; }
+    void ReportFileError(const CFileException& error) override {
+        m_bFileError = true;
+        m_fileError = error;
+    }
+    void RequestExit() override {}
+
+    CRouteTable m_table;
+    CPickerListModel m_start;
+    CPickerListModel m_end;
+    bool m_bOutOfMemory = false;
+    bool m_bFileError = false;
+    CFileException m_fileError{CFileException::none, 0, ""};
+};

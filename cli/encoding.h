@@ -1,0 +1,35 @@
+// Conversion between the data file's encoding and the terminal's. On Windows
+// the console's ANSI code page is the data's, so nothing is converted there.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class CTextConverter {
+public:
+    // from and to are encoding names as iconv knows them; equal names (or
+    // an unavailable converter on Windows) pass bytes through unchanged.
+    CTextConverter(const std::string& from, const std::string& to);
+    ~CTextConverter();
+    CTextConverter(const CTextConverter&) = delete;
+    CTextConverter& operator=(const CTextConverter&) = delete;
+
+    // False when the converter could not be set up (an unknown name).
+    bool IsValid() const;
+
+    // Converts; a byte sequence that cannot be converted is written as \xHH
+    // per byte.
+    std::string ConvertLenient(const std::string& text) const;
+    // Converts; false when any byte cannot be converted.
+    bool ConvertStrict(const std::string& text, std::string& converted) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// The terminal's encoding from the locale ("" on Windows: the data's).
+std::string TerminalEncoding();
+
+// \xHH for one byte.
+std::string HexEscape(unsigned char byte);

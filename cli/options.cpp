@@ -1,0 +1,91 @@
+// Parsing of kelvaro-query's arguments.
+#include "cli/options.h"
+
+const char* const kUsageText =
+    "usage: kelvaro-query [--max-changes N] [--raw] [--encoding NAME] DATAFILE START END\n"
+    "       kelvaro-query --batch [--max-changes N] [--raw] [--encoding NAME] DATAFILE\n"
+    "       kelvaro-query --dump [--raw] [--encoding NAME] DATAFILE\n"
+    "       kelvaro-query --stations [--raw] [--encoding NAME] DATAFILE\n"
+    "       kelvaro-query --help | --version\n"
+    "\n"
+    "  START and END each name a station, or a route when they begin with \"$\".\n"
+    "  --max-changes N  transfer limit, 0 to 3 (default 2)\n"
+    "  --batch          queries from standard input, one a line: START, TAB, END\n"
+    "  --dump           every route of the file: name, then TAB and each station\n"
+    "  --stations       every distinct station, in order of first appearance\n"
+    "  --raw            arguments and output are the data file's bytes unchanged\n"
+    "  --encoding NAME  the data file's encoding (default GBK)\n";
+
+namespace {
+
+bool ParseMaxChanges(const std::string& text, int& value) {
+    if (text.size() != 1 || text[0] < '0' || text[0] > '3') return false;
+    value = text[0] - '0';
+    return true;
+}
+
+}  // namespace
+
+bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
+    std::vector<std::string> positional;
+    bool modeGiven = false;
+    auto setMode = [&](CliOptions::Mode mode, const std::string& flag) {
+        if (modeGiven && options.mode != mode) {
+            error = flag + " cannot be combined with another mode";
+            return false;
+        }
+        options.mode = mode;
+        modeGiven = true;
+        return true;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            positional.insert(positional.end(), args.begin() + static_cast<long>(i) + 1, args.end());
+            break;
+        }
+        if (arg == "--help" || arg == "-h") {
+            if (!setMode(CliOptions::Mode::help, arg)) return false;
+        } else if (arg == "--version") {
+            if (!setMode(CliOptions::Mode::version, arg)) return false;
+        } else if (arg == "--dump") {
+            if (!setMode(CliOptions::Mode::dump, arg)) return false;
+        } else if (arg == "--stations") {
+            if (!setMode(CliOptions::Mode::stations, arg)) return false;
+        } else if (arg == "--batch") {
+            if (!setMode(CliOptions::Mode::batch, arg)) return false;
+        } else if (arg == "--raw") {
+            options.raw = true;
+        } else if (arg == "--max-changes" || arg == "--encoding") {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            const std::string& value = args[++i];
+            if (arg == "--encoding") {
+                options.encoding = value;
+            } else if (!ParseMaxChanges(value, options.maxChanges)) {
+                error = "--max-changes takes 0, 1, 2 or 3";
+                return false;
+            }
+        } else if (arg.size() > 1 && arg[0] == '-' && arg.compare(0, 2, "--") == 0) {
+            error = "unknown option " + arg;
+            return false;
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    using Mode = CliOptions::Mode;
+    if (options.mode == Mode::help || options.mode == Mode::version) return true;
+    const std::size_t wanted = options.mode == Mode::query ? 3 : 1;
+    if (positional.size() != wanted) {
+        error = positional.empty() ? "no data file given" : "wrong number of arguments";
+        return false;
+    }
+    options.dataFile = positional[0];
+    if (options.mode == Mode::query) {
+        options.start = positional[1];
+        options.end = positional[2];
+    }
+    return true;
+}

@@ -1,0 +1,50 @@
+// Terminal output of data text.
+#include "cli/output.h"
+
+#include "framework/core/mbcs.h"
+
+CTextOutput::CTextOutput(std::FILE* stream, bool raw, const std::string& dataEncoding)
+    : m_stream(stream), m_converter(dataEncoding, raw ? std::string() : TerminalEncoding()) {}
+
+void CTextOutput::Write(const std::string& text) {
+    const std::string converted = m_converter.ConvertLenient(text);
+    std::fwrite(converted.data(), 1, converted.size(), m_stream);
+}
+
+namespace {
+
+const char* EscapeOf(unsigned char byte) {
+    switch (byte) {
+        case '\t': return "\\t";
+        case '\r': return "\\r";
+        case '\v': return "\\v";
+        case '\f': return "\\f";
+        case '\\': return "\\\\";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void CTextOutput::WriteEscaped(const CString& text) {
+    const std::string& bytes = text.Bytes();
+    std::string run;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t length = mbcs::CharLength(bytes.data(), bytes.size(), pos);
+        const auto byte = static_cast<unsigned char>(bytes[pos]);
+        const char* escape = length == 1 ? EscapeOf(byte) : nullptr;
+        if (escape == nullptr && length == 1 && byte < 0x20) {
+            Write(run);
+            run.clear();
+            WritePlain(HexEscape(byte).c_str());
+        } else if (escape != nullptr) {
+            Write(run);
+            run.clear();
+            WritePlain(escape);
+        } else {
+            run.append(bytes, pos, length);
+        }
+        pos += length;
+    }
+    Write(run);
+}

@@ -1,0 +1,64 @@
+// The class library's exceptions. They are thrown by value and caught by
+// reference; the program's own code lets them pass through.
+#pragma once
+
+#include <new>
+#include <string>
+
+class CException {
+public:
+    virtual ~CException() = default;
+    virtual const char* Describe() const = 0;
+};
+
+// An index outside an array's bounds.
+class CInvalidArgException : public CException {
+public:
+    const char* Describe() const override { return "invalid argument"; }
+};
+
+// Storage could not be obtained. Derives from std::bad_alloc as well so that
+// a caller that only knows the standard library still recognises it.
+class CMemoryException : public CException, public std::bad_alloc {
+public:
+    const char* Describe() const override { return "out of memory"; }
+    const char* what() const noexcept override { return "out of memory"; }
+};
+
+// A data file that cannot be opened or read. The cause is portable; the
+// operating system's own code is kept for the message.
+class CFileException : public CException {
+public:
+    enum Cause {
+        none,
+        genericException,
+        fileNotFound,
+        badPath,
+        accessDenied,
+        sharingViolation,
+        isDirectory,
+        readError,
+    };
+
+    CFileException(Cause cause, long osError, std::string fileName)
+        : m_cause(cause), m_lOsError(osError), m_strFileName(std::move(fileName)) {}
+
+    const char* Describe() const override { return "file error"; }
+
+    Cause m_cause;
+    long m_lOsError;
+    std::string m_strFileName;
+};
+
+// Runs a standard-library operation that may allocate and turns its failure
+// into the library's own out-of-memory exception.
+template <typename Operation>
+auto WithLibraryOutOfMemory(Operation op) -> decltype(op()) {
+    try {
+        return op();
+    } catch (const CMemoryException&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw CMemoryException();
+    }
+}

@@ -1,0 +1,27 @@
+// Multibyte text in the ANSI code page: which bytes start a two-byte
+// character. Every scan of text steps by whole characters, so a trail byte
+// is never taken for a blank, a "$" or a letter.
+#pragma once
+
+#include <cstddef>
+
+namespace mbcs {
+
+// True when the byte starts a two-byte character in the ANSI code page
+// (GBK: 0x81 to 0xFE; on Windows the system answers for its own code page).
+bool IsLeadByte(unsigned char byte);
+
+// Length in bytes of the character that starts at text[pos]: 2 for a lead
+// byte followed by another byte, else 1 (a lone lead byte at the end counts
+// as one character of its own).
+inline std::size_t CharLength(const char* text, std::size_t length, std::size_t pos) {
+    return (IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < length) ? 2 : 1;
+}
+
+// Whitespace as the loader trims it: blank, TAB, LF, VT, FF, CR. A byte of a
+// multibyte character never counts.
+inline bool IsWhitespaceByte(unsigned char byte) {
+    return byte == 0x20 || (byte >= 0x09 && byte <= 0x0D);
+}
+
+}  // namespace mbcs

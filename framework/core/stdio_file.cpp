@@ -1,0 +1,54 @@
+// Text-mode line reading over the platform's byte stream.
+#include "framework/core/stdio_file.h"
+
+#include <cstring>
+
+namespace {
+constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr char kEndOfData = 0x1A;
+}  // namespace
+
+CStdioFile::CStdioFile(const CString& strPathName)
+    : m_stream(CReadStream::OpenForReading(strPathName)) {
+    WithLibraryOutOfMemory([&] { m_buffer.resize(kBufferSize); });
+}
+
+bool CStdioFile::FillBuffer() {
+    if (m_atEndOfData) return false;
+    m_pos = 0;
+    m_end = m_stream->Read(m_buffer.data(), m_buffer.size());
+    if (m_end == 0) m_atEndOfData = true;
+    return m_end > 0;
+}
+
+bool CStdioFile::ReadString(CString& rString) {
+    std::string line;
+    bool readAnything = false;
+    for (;;) {
+        if (m_pos == m_end && !FillBuffer()) break;
+        const char* chunk = m_buffer.data() + m_pos;
+        const std::size_t available = m_end - m_pos;
+        std::size_t stop = 0;
+        while (stop < available && chunk[stop] != '\n' && chunk[stop] != kEndOfData) ++stop;
+        if (stop > 0) readAnything = true;
+        WithLibraryOutOfMemory([&] {
+            for (std::size_t i = 0; i < stop; ++i) {
+                if (chunk[i] != '\0') line += chunk[i];
+            }
+        });
+        m_pos += stop;
+        if (stop == available) continue;
+        if (chunk[stop] == kEndOfData) {
+            m_atEndOfData = true;
+            m_pos = m_end;
+            break;
+        }
+        ++m_pos;  // the LF
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        rString = CString(std::move(line));
+        return true;
+    }
+    if (!readAnything) return false;
+    rString = CString(std::move(line));
+    return true;
+}

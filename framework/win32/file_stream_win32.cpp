@@ -1,0 +1,58 @@
+// Win32 implementation of the byte stream: the data file is opened read-only
+// and unshared, so the open fails while another program holds the file and
+// no other program can open it while the loader reads.
+#include <windows.h>
+
+#include "framework/core/file_stream.h"
+
+namespace {
+
+CFileException::Cause CauseOfError(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND: return CFileException::fileNotFound;
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+        case ERROR_INVALID_DRIVE: return CFileException::badPath;
+        case ERROR_ACCESS_DENIED: return CFileException::accessDenied;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION: return CFileException::sharingViolation;
+        case ERROR_DIRECTORY: return CFileException::isDirectory;
+        default: return CFileException::genericException;
+    }
+}
+
+class CWin32ReadStream : public CReadStream {
+public:
+    CWin32ReadStream(HANDLE file, std::string name) : m_file(file), m_name(std::move(name)) {}
+    ~CWin32ReadStream() override { CloseHandle(m_file); }
+
+    std::size_t Read(void* pBuffer, std::size_t nSize) override {
+        DWORD got = 0;
+        const DWORD wanted = nSize > 0x40000000 ? 0x40000000 : static_cast<DWORD>(nSize);
+        if (!ReadFile(m_file, pBuffer, wanted, &got, nullptr)) {
+            throw CFileException(CFileException::readError, static_cast<long>(GetLastError()), m_name);
+        }
+        return got;
+    }
+
+private:
+    HANDLE m_file;
+    std::string m_name;
+};
+
+}  // namespace
+
+std::unique_ptr<CReadStream> CReadStream::OpenForReading(const CString& strPathName) {
+    const DWORD attributes = GetFileAttributesA(strPathName.GetString());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        throw CFileException(CFileException::isDirectory, ERROR_DIRECTORY, strPathName.Bytes());
+    }
+    HANDLE file = CreateFileA(strPathName.GetString(), GENERIC_READ, 0 /* unshared */, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        throw CFileException(CauseOfError(error), static_cast<long>(error), strPathName.Bytes());
+    }
+    return std::make_unique<CWin32ReadStream>(file, strPathName.Bytes());
+}

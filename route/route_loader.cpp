@@ -1,0 +1,93 @@
+// The data-file loader.
+#include "route/route_loader.h"
+
+#include <memory>
+
+#include "framework/core/stdio_file.h"
+
+const char* const kOutOfMemoryText = "内存不足";
+const char* const kSystemErrorCaption = "系统错误";
+
+namespace {
+
+const char kRouteMarker[] = "$";
+
+enum class LineOutcome { appended, outOfMemory };
+
+// Adds a station to both pickers unless the start picker already holds an
+// entry equal to it with letter case ignored. False when a picker is full.
+bool AddStationToPickers(CRouteLoaderOwner& owner, const CString& strStop) {
+    if (owner.LoaderStartPicker().FindStringExact(0, strStop) != CB_ERR) return true;
+    if (owner.LoaderStartPicker().AddString(strStop) == CB_ERRSPACE) return false;
+    return owner.LoaderEndPicker().AddString(strStop) != CB_ERRSPACE;
+}
+
+LineOutcome LoadLine(CRouteLoaderOwner& owner, const CString& strLine) {
+    std::unique_ptr<CRouteInfo> route(new CRouteInfo);
+    const int blank = strLine.Find(' ');
+    route->m_strName = blank > 0 ? strLine.Left(blank) : CString();
+
+    const CString strMarked = kRouteMarker + route->m_strName;
+    owner.LoaderStartPicker().AddString(strMarked);
+    owner.LoaderEndPicker().AddString(strMarked);
+
+    CString strStops = blank >= 0 ? strLine.Mid(blank) : strLine;
+    strStops.Trim();
+    while (!strStops.IsEmpty()) {
+        const int next = strStops.Find(' ');
+        const CString strStop = next >= 0 ? strStops.Left(next) : strStops;
+        route->m_arrStops.Add(strStop);
+        if (!AddStationToPickers(owner, strStop)) {
+            owner.LoaderStartPicker().ResetContent();
+            owner.LoaderEndPicker().ResetContent();
+            return LineOutcome::outOfMemory;
+        }
+        strStops = next >= 0 ? strStops.Mid(next) : CString();
+        strStops.Trim();
+    }
+    owner.LoaderRouteTable().AppendRoute(route.release());
+    return LineOutcome::appended;
+}
+
+void EndForOutOfMemory(CRouteLoaderOwner& owner) {
+    owner.ReportOutOfMemory();
+    owner.RequestExit();
+}
+
+}  // namespace
+
+void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg) {
+    CRouteLoaderOwner& owner = *pDlg;
+    try {
+        CStdioFile file(strPathName);
+        CString strLine;
+        while (!owner.LoadShouldStop() && file.ReadString(strLine)) {
+            if (LoadLine(owner, strLine) == LineOutcome::outOfMemory) {
+                EndForOutOfMemory(owner);
+                return;
+            }
+        }
+    } catch (const CFileException& error) {
+        owner.ReportFileError(error);
+    } catch (const std::bad_alloc&) {
+        // A record or a line that cannot be allocated: the same end as a
+        // full picker, without emptying the pickers.
+        EndForOutOfMemory(owner);
+    }
+}
+
+CString DescribeFileErrorCause(const CFileException& error) {
+    switch (error.m_cause) {
+        case CFileException::fileNotFound: return "文件不存在";
+        case CFileException::badPath: return "路径不存在";
+        case CFileException::accessDenied: return "没有读取该文件的权限";
+        case CFileException::sharingViolation: return "文件正被另一个程序使用";
+        case CFileException::isDirectory: return "这是一个文件夹，不是文件";
+        case CFileException::readError: return "读取文件时出错";
+        default: return "无法打开文件（错误代码 " + CString::FromInt(error.m_lOsError) + "）";
+    }
+}
+
+CString FormatFileErrorMessage(const CFileException& error) {
+    return "无法读取数据文件“" + CString(error.m_strFileName) + "”：" + DescribeFileErrorCause(error) + "。";
+}

@@ -1,0 +1,45 @@
+// LoadRouteFile: reads one data file into the route table and the two
+// pickers of its owner. One line makes one route: the name before the first
+// blank, the stations after it, split at runs of whitespace that begin with a
+// blank.
+#pragma once
+
+#include "framework/core/exceptions.h"
+#include "framework/core/text.h"
+#include "route/picker_list.h"
+#include "route/route_table.h"
+
+// What the loader uses of its owner: the main dialog in the program, a
+// plain object in the command-line tool and the tests.
+class CRouteLoaderOwner {
+public:
+    virtual ~CRouteLoaderOwner() = default;
+
+    virtual CRouteTable& LoaderRouteTable() = 0;
+    virtual CPickerList& LoaderStartPicker() = 0;
+    virtual CPickerList& LoaderEndPicker() = 0;
+
+    // Shows "内存不足" (caption "系统错误", error icon) and returns when
+    // the user has closed it.
+    virtual void ReportOutOfMemory() = 0;
+    // The file cannot be opened or read: shows which file and why, and
+    // returns when the user has closed the message.
+    virtual void ReportFileError(const CFileException& error) = 0;
+    // After running out of memory: has the exit routine run on the UI
+    // thread, which frees every route and ends the program.
+    virtual void RequestExit() = 0;
+    // Asked before every line: true stops the load there (a new file is
+    // being opened, or the program is ending).
+    virtual bool LoadShouldStop() { return false; }
+};
+
+void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg);
+
+// The loader's message texts, shared by every owner.
+extern const char* const kOutOfMemoryText;   // "内存不足"
+extern const char* const kSystemErrorCaption; // "系统错误"
+
+// The reason for a file error in Chinese, e.g. "文件不存在".
+CString DescribeFileErrorCause(const CFileException& error);
+// "无法读取数据文件“<path>”：<reason>。"
+CString FormatFileErrorMessage(const CFileException& error);

@@ -1,0 +1,67 @@
+// The route table's primitives and its two forms of emptying.
+#include <gtest/gtest.h>
+
+#include "route/route_table.h"
+#include "tests/unit/test_support.h"
+
+namespace {
+
+class RouteTableTest : public ::testing::Test {
+protected:
+    ~RouteTableTest() override { table.DeleteRoutesFromEnd(); }
+    CRouteTable table;
+};
+
+TEST_F(RouteTableTest, IsStopOnRouteComparesExactlyAndLeavesTheListAsItWas) {
+    AddRoute(table, "1", {"A", "B", "A"});
+    AddRoute(table, "empty", {});
+    struct Case { const char* stop; int route; bool expected; } cases[] = {
+        {"A", 0, true}, {"B", 0, true}, {"a", 0, false}, {"A ", 0, false},
+        {"", 0, false}, {"A", 1, false}, {"", 1, false},
+    };
+    for (const auto& c : cases) {
+        const int before = table.GetRoute(c.route)->m_arrStops.GetSize();
+        EXPECT_EQ(table.IsStopOnRoute(c.stop, c.route), c.expected) << c.stop << " on " << c.route;
+        EXPECT_EQ(table.GetRoute(c.route)->m_arrStops.GetSize(), before);
+    }
+}
+
+TEST_F(RouteTableTest, FindTransferStopNamesTheFirstSharedStationOfItsFirstRoute) {
+    AddRoute(table, "a", {"P", "S2", "Q", "R", "S5"});
+    AddRoute(table, "b", {"S5", "X", "S2"});
+    AddRoute(table, "c", {"Z"});
+    AddRoute(table, "none", {});
+    EXPECT_EQ(table.FindTransferStop(0, 1), CString("S2"));
+    EXPECT_EQ(table.FindTransferStop(1, 0), CString("S5"));
+    EXPECT_EQ(table.FindTransferStop(0, 2), CString(""));
+    EXPECT_EQ(table.FindTransferStop(2, 0), CString(""));
+    EXPECT_EQ(table.FindTransferStop(0, 0), CString("P"));
+    EXPECT_EQ(table.FindTransferStop(3, 3), CString(""));
+    EXPECT_THROW(table.FindTransferStop(0, 4), CInvalidArgException);
+}
+
+TEST_F(RouteTableTest, LookupByNameFindsTheLowestIndex) {
+    AddRoute(table, "7", {"A"});
+    AddRoute(table, "", {});
+    AddRoute(table, "7", {"B"});
+    EXPECT_EQ(table.FindRouteByName("7"), 0);
+    EXPECT_EQ(table.FindRouteByName(""), 1);
+    EXPECT_EQ(table.FindRouteByName("8"), -1);
+    table.DeleteRoutesFromEnd();
+    EXPECT_EQ(table.FindRouteByName(""), -1);
+}
+
+TEST_F(RouteTableTest, BothFormsOfEmptyingLeaveAnEmptyTable) {
+    table.DeleteRoutesFromFront();  // empty already: nothing happens
+    EXPECT_EQ(table.GetRouteCount(), 0);
+    for (int form = 0; form < 2; ++form) {
+        AddRoute(table, "1", {"A"});
+        AddRoute(table, "2", {"B"});
+        const unsigned long generation = table.GetGeneration();
+        if (form == 0) table.DeleteRoutesFromEnd(); else table.DeleteRoutesFromFront();
+        EXPECT_EQ(table.GetRouteCount(), 0);
+        EXPECT_NE(table.GetGeneration(), generation);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+# Sourced by ./run and ./test: installs the Debian packages that are missing
+# (apt-get update once, first), generates the zh_CN.UTF-8 locale, and offers
+# the build steps both scripts share. Safe to run again.
+
+KELVARO_PACKAGES=(
+  g++ cmake make pkg-config googletest libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev valgrind
+  mingw-w64 wine wine64 xvfb x11-utils xdotool imagemagick
+  locales fonts-wqy-microhei
+)
+
+kelvaro_log() { printf '== %s\n' "$*" >&2; }
+
+kelvaro_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+kelvaro_ensure_packages() {
+  local missing=() pkg
+  for pkg in "${KELVARO_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  if [ "${#missing[@]}" -gt 0 ]; then
+    kelvaro_log "installing ${missing[*]}"
+    kelvaro_as_root apt-get update -qq
+    kelvaro_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+  if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
+    kelvaro_log "generating the zh_CN.UTF-8 locale"
+    kelvaro_as_root sed -i 's/^# *\(zh_CN\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' | kelvaro_as_root tee -a /etc/locale.gen >/dev/null
+    kelvaro_as_root locale-gen >/dev/null
+  fi
+}
+
+KELVARO_JOBS=$(nproc 2>/dev/null || echo 2)
+
+# kelvaro_build DIR [cmake options...]: configures once and builds.
+kelvaro_build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$KELVARO_JOBS"
+}
+
+kelvaro_build_windows() {
+  kelvaro_build build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake "$@"
+}
+
+# A Wine prefix of the project's own, made once; Wine is told never to
+# offer Mono or Gecko and never to open its crash dialog.
+kelvaro_wine_env() {
+  export WINEPREFIX="$PWD/build/wineprefix"
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    kelvaro_log "creating the Wine prefix in $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1 || true
+    wineserver -w || true
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 || true
+    wineserver -w || true
+  fi
+}
+
+# Starts Xvfb on a free display unless one is usable already, and waits until
+# it answers.
+kelvaro_ensure_display() {
+  if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return 0; fi
+  local n
+  for n in 91 92 93 94 95 96 97 98 99; do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    KELVARO_XVFB_PID=$!
+    export DISPLAY=":$n"
+    local i
+    for i in $(seq 1 50); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.2
+    done
+    kill "$KELVARO_XVFB_PID" 2>/dev/null || true
+  done
+  kelvaro_log "no X display could be started"
+  return 1
+}
