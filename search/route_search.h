@@ -1,0 +1,50 @@
+// CRouteSearch: the route table with the query texts, the transfer limit,
+// the four search kinds and the query dispatch. The main dialog derives from
+// it, so all of these are the dialog's members, and they build and run
+// without any window (the command-line tool and the tests use it directly).
+#pragma once
+
+#include <vector>
+
+#include "route/route_table.h"
+
+class CRouteSearch : public CRouteTable {
+public:
+    CRouteSearch() = default;
+
+    // The texts of the two pickers and of the result box.
+    CString m_strStart;
+    CString m_strEnd;
+    CString m_strResult;
+    // The transfer limit, 0 to 3, and whether the limit dialog was confirmed
+    // since the last query.
+    int m_nMaxChgTime = 2;
+    bool m_bMaxChgTimeChanged = false;
+
+    // The four search kinds: start text, end text (copies, markers
+    // included), result text by reference.
+    void SearchStopToStop(CString strStart, CString strEnd, CString& strResult);
+    void SearchRouteToRoute(CString strStart, CString strEnd, CString& strResult);
+    void SearchStopToRoute(CString strStart, CString strEnd, CString& strResult);
+    void SearchRouteToStop(CString strStart, CString strEnd, CString& strResult);
+
+    // Index of the first "$" of a text, stepping by whole characters; -1.
+    static int FindRouteMarker(const CString& strText);
+
+    // The part of Show between the two data exchanges: given the texts of
+    // the previous query, decides whether the query changed and, if so,
+    // runs the kind the markers select and puts the no-result message in
+    // place of an empty answer; clears m_bMaxChgTimeChanged. Holds the
+    // table's lock for the whole search.
+    void AnswerQuery(const CString& strOldStart, const CString& strOldEnd);
+
+    // Reports that memory ran out ("内存不足", caption "系统错误"); the
+    // dialog shows the message box. The loader's owner hook of the same
+    // name and signature is the same function in the dialog.
+    virtual void ReportOutOfMemory() {}
+
+protected:
+    // Obtains a search's working list with room for nCapacity route indices;
+    // false when it cannot. Tests override it to drive the out-of-memory path.
+    virtual bool ObtainWorkingList(std::vector<int>& list, int nCapacity);
+};
