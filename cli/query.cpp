@@ -1,9 +1,23 @@
-// Placeholder until the searches exist.
+// kelvaro-query's query modes: the loaded routes go to the search, and the
+// answers to standard output.
 #include "cli/query.h"
 
 #include <cstdio>
+#include <iostream>
 
-int RunQueries(const CliOptions&, CCliLoaderOwner&) {
-    std::fputs("kelvaro-query: queries are not available yet\n", stderr);
-    return 2;
+#include "cli/query_runner.h"
+
+int RunQueries(const CliOptions& options, CCliLoaderOwner& owner) {
+    const CQueryCodec codec(options.raw, options.encoding, TerminalEncoding());
+    if (!codec.IsValid()) {
+        std::fprintf(stderr, "kelvaro-query: unknown encoding %s\n", options.encoding.c_str());
+        return 2;  // wrong usage
+    }
+    CCliSearch search;
+    search.TakeRoutesFrom(owner.m_table);
+    search.m_nMaxChgTime = options.maxChanges;
+
+    CQueryRunner runner(search, codec, std::cout, std::cerr);
+    if (options.mode == CliOptions::Mode::batch) return runner.AnswerBatch(std::cin);
+    return runner.AnswerOne(options.start, options.end);
 }

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "route/route_table.h"
+#include "search/search_kinds.h"
 
-class CRouteSearch : public CRouteTable {
+class CRouteSearch : public CRouteTable, public CSearchHost {
 public:
     CRouteSearch() = default;
 
@@ -22,7 +23,7 @@ public:
     bool m_bMaxChgTimeChanged = false;
 
     // The four search kinds: start text, end text (copies, markers
-    // included), result text by reference.
+    // included), result text by reference. They take no lock of their own.
     void SearchStopToStop(CString strStart, CString strEnd, CString& strResult);
     void SearchRouteToRoute(CString strStart, CString strEnd, CString& strResult);
     void SearchStopToRoute(CString strStart, CString strEnd, CString& strResult);
@@ -33,10 +34,16 @@ public:
 
     // The part of Show between the two data exchanges: given the texts of
     // the previous query, decides whether the query changed and, if so,
-    // runs the kind the markers select and puts the no-result message in
-    // place of an empty answer; clears m_bMaxChgTimeChanged. Holds the
-    // table's lock for the whole search.
+    // answers it (AnswerChangedQuery); clears m_bMaxChgTimeChanged either
+    // way. Show only adds the buttons and the data exchange around it.
     void AnswerQuery(const CString& strOldStart, const CString& strOldEnd);
+
+    // Answers m_strStart and m_strEnd into m_strResult as a changed query
+    // does: empties the result, runs the kind the markers select (none when
+    // a "$" stands anywhere but first) and puts the no-result message in
+    // place of an empty answer. Holds the table's lock for the whole search,
+    // so a running loader waits at its next append.
+    void AnswerChangedQuery();
 
     // Reports that memory ran out ("内存不足", caption "系统错误"); the
     // dialog shows the message box. The loader's owner hook of the same
@@ -47,4 +54,14 @@ protected:
     // Obtains a search's working list with room for nCapacity route indices;
     // false when it cannot. Tests override it to drive the out-of-memory path.
     virtual bool ObtainWorkingList(std::vector<int>& list, int nCapacity);
+
+private:
+    void RunSearchKind(int nStartMarker, int nEndMarker);
+
+    // What the search kinds ask of their host.
+    int SearchTransferLimit() const override { return m_nMaxChgTime; }
+    bool SearchObtainWorkingList(std::vector<int>& list, int nCapacity) override {
+        return ObtainWorkingList(list, nCapacity);
+    }
+    void SearchReportOutOfMemory() override { ReportOutOfMemory(); }
 };

@@ -1,6 +1,7 @@
-// The four search kinds as functions over a route table, in two engines with
-// one signature: the plain scans (the reference) and the indexed engine. The
-// members of CRouteSearch choose between them.
+// The four search kinds as functions over a route table. Each engine has this
+// one signature; the plain scans here are the reference that any faster
+// engine must match line for line and byte for byte. The members of
+// CRouteSearch choose the engine.
 #pragma once
 
 #include <vector>
@@ -18,6 +19,13 @@ public:
     // "内存不足" in a message box (caption "系统错误", error icon).
     virtual void SearchReportOutOfMemory() = 0;
 };
+
+// The texts a search or the dispatch writes in place of answer lines.
+extern const char* const kMsgEnterStartAndEnd;  // "请先输入起点、终点站名或线路！"
+extern const char* const kMsgSameStation;       // "同一站点！"
+extern const char* const kMsgSameRoute;         // "同一线路！"
+extern const char* const kMsgUnknownRoute;      // "输入的线路号错误！"
+extern const char* const kMsgNoRoute;           // "无法查到合适的路线！"
 
 namespace plain_search {
 void SearchStopToStop(CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd, CString& strResult);

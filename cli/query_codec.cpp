@@ -1,0 +1,31 @@
+// Conversion of query texts and answers for the command-line tool.
+#include "cli/query_codec.h"
+
+namespace {
+
+// An empty target makes a converter pass bytes through unchanged.
+std::string TargetOrRaw(bool raw, const std::string& encoding) { return raw ? std::string() : encoding; }
+
+}  // namespace
+
+CQueryCodec::CQueryCodec(bool raw, const std::string& dataEncoding, const std::string& terminalEncoding)
+    : m_toData(terminalEncoding, TargetOrRaw(raw, dataEncoding)),
+      m_toTerminal(dataEncoding, TargetOrRaw(raw, terminalEncoding)),
+      m_strDirection(raw || terminalEncoding.empty() ? std::string()
+                                                     : "from " + terminalEncoding + " to " + dataEncoding) {}
+
+std::string ResultToLines(const std::string& strResult) {
+    std::string lines;
+    lines.reserve(strResult.size() + 1);
+    std::size_t pos = 0;
+    for (std::size_t crlf; (crlf = strResult.find("\r\n", pos)) != std::string::npos; pos = crlf + 2) {
+        lines.append(strResult, pos, crlf - pos);
+        lines += '\n';
+    }
+    // Answer lines all end with "\r\n", so text left over is a message.
+    if (pos < strResult.size()) {
+        lines.append(strResult, pos, std::string::npos);
+        lines += '\n';
+    }
+    return lines;
+}

@@ -1,0 +1,35 @@
+// The query texts between the terminal and the data file: START and END are
+// converted strictly into the data file's encoding, answers leniently back.
+// With --raw both pass unchanged.
+#pragma once
+
+#include <string>
+
+#include "cli/encoding.h"
+
+class CQueryCodec {
+public:
+    CQueryCodec(bool raw, const std::string& dataEncoding, const std::string& terminalEncoding);
+
+    // False when either encoding name is unknown.
+    bool IsValid() const { return m_toData.IsValid() && m_toTerminal.IsValid(); }
+
+    // False when any byte has no counterpart in the data file's encoding.
+    bool ToData(const std::string& text, std::string& converted) const {
+        return m_toData.ConvertStrict(text, converted);
+    }
+    // Bytes that cannot be converted are written as \xHH.
+    std::string ToTerminal(const std::string& text) const { return m_toTerminal.ConvertLenient(text); }
+
+    // "GBK to UTF-8" and the like, for messages; "" when raw.
+    std::string Describe() const { return m_strDirection; }
+
+private:
+    CTextConverter m_toData;
+    CTextConverter m_toTerminal;
+    std::string m_strDirection;
+};
+
+// The result text as terminal lines: every "\r\n" becomes "\n", and a
+// message, which has no line end of its own, gets one.
+std::string ResultToLines(const std::string& strResult);

@@ -1,0 +1,70 @@
+// The command-line tool's queries: conversion, the dispatch, the answer.
+#include "cli/query_runner.h"
+
+#include "route/route_loader.h"
+
+namespace {
+
+constexpr int kExitAnswered = 0;
+constexpr int kExitUsage = 2;
+
+}  // namespace
+
+int CQueryRunner::AnswerOne(const std::string& start, const std::string& end) {
+    return Answer(start, end, "") ? kExitAnswered : kExitUsage;
+}
+
+int CQueryRunner::AnswerBatch(std::istream& in) {
+    int status = kExitAnswered;
+    std::string line;
+    for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos) {
+            ReportError(where, "no TAB between START and END");
+            status = kExitUsage;
+            continue;
+        }
+        if (!Answer(line.substr(0, tab), line.substr(tab + 1), where)) {
+            status = kExitUsage;
+            continue;
+        }
+        m_out << '\n';
+    }
+    m_out.flush();
+    return status;
+}
+
+bool CQueryRunner::Answer(const std::string& start, const std::string& end, const std::string& where) {
+    CString strStart;
+    CString strEnd;
+    if (!ToData("START", start, where, strStart) || !ToData("END", end, where, strEnd)) return false;
+
+    // Every query is a changed one: nothing is reused from the query before.
+    m_search.m_strStart = strStart;
+    m_search.m_strEnd = strEnd;
+    m_search.m_bOutOfMemory = false;
+    m_search.AnswerChangedQuery();
+    m_search.m_bMaxChgTimeChanged = false;
+    if (m_search.m_bOutOfMemory) ReportError(where, m_codec.ToTerminal(kOutOfMemoryText));
+    m_out << m_codec.ToTerminal(ResultToLines(m_search.m_strResult.Bytes()));
+    return true;
+}
+
+bool CQueryRunner::ToData(const char* argName, const std::string& text, const std::string& where,
+                          CString& converted) {
+    std::string bytes;
+    if (m_codec.ToData(text, bytes)) {
+        converted = CString(bytes);
+        return true;
+    }
+    ReportError(where, std::string(argName) + " \"" + text + "\" cannot be converted " + m_codec.Describe());
+    return false;
+}
+
+void CQueryRunner::ReportError(const std::string& where, const std::string& text) {
+    m_out.flush();
+    m_err << "kelvaro-query: " << where << text << '\n';
+    m_err.flush();
+}

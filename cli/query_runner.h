@@ -1,0 +1,38 @@
+// Answers queries for kelvaro-query, one from the command line or a batch
+// from a stream, each exactly as the window answers a changed query after
+// Show. Streams are passed in, so the tests drive it without a process.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "cli/cli_search.h"
+#include "cli/query_codec.h"
+
+class CQueryRunner {
+public:
+    CQueryRunner(CCliSearch& search, const CQueryCodec& codec, std::ostream& out, std::ostream& err)
+        : m_search(search), m_codec(codec), m_out(out), m_err(err) {}
+
+    // START and END in the terminal's encoding (the data's with --raw);
+    // answers the exit status: 0 answered, 2 when a text cannot be converted.
+    int AnswerOne(const std::string& start, const std::string& end);
+
+    // One query a line, START TAB END, line ends LF or CR LF; every answer is
+    // followed by an empty line. A line that is not a query is reported on
+    // the error stream with its number and the batch goes on; the status is
+    // then that of wrong usage.
+    int AnswerBatch(std::istream& in);
+
+private:
+    // where: "" or "line N: ", to place an error message.
+    bool Answer(const std::string& start, const std::string& end, const std::string& where);
+    bool ToData(const char* argName, const std::string& text, const std::string& where, CString& converted);
+    void ReportError(const std::string& where, const std::string& text);
+
+    CCliSearch& m_search;
+    const CQueryCodec& m_codec;
+    std::ostream& m_out;
+    std::ostream& m_err;
+};

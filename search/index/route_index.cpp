@@ -1,0 +1,123 @@
+// Building and following the route index.
+#include "search/index/route_index.h"
+
+#include <algorithm>
+
+CRouteIndex::CRouteIndex() {
+    m_routeStopStart.push_back(0);
+    InternStop(CString());
+}
+
+void CRouteIndex::Synchronize(const CRouteTable& table) {
+    const int count = table.GetRouteCount();
+    if (&table != m_pTable || table.GetGeneration() != m_nGeneration || count < GetRouteCount()) Reset(table);
+    if (count > GetRouteCount()) AddRoutes(table, GetRouteCount(), count);
+}
+
+int CRouteIndex::FindStop(const CString& strName) const {
+    const auto found = m_stopIds.find(strName.Bytes());
+    return found == m_stopIds.end() ? kNoStop : found->second;
+}
+
+bool CRouteIndex::Serves(int nRoute, int nStop) const {
+    const std::vector<int>& routes = RoutesServing(nStop);
+    return std::binary_search(routes.begin(), routes.end(), nRoute);
+}
+
+const CRouteIndex::CTransfer* CRouteIndex::FindTransfer(int nFrom, int nTo) const {
+    const std::vector<CTransfer>& transfers = Transfers(nFrom);
+    const auto found = std::lower_bound(transfers.begin(), transfers.end(), nTo,
+                                        [](const CTransfer& t, int nRoute) { return t.nRoute < nRoute; });
+    return found != transfers.end() && found->nRoute == nTo ? &*found : nullptr;
+}
+
+int CRouteIndex::FindRouteByName(const CString& strName) const {
+    const auto found = m_firstRouteByName.find(strName.Bytes());
+    return found == m_firstRouteByName.end() ? -1 : found->second;
+}
+
+void CRouteIndex::Reset(const CRouteTable& table) {
+    *this = CRouteIndex();
+    m_pTable = &table;
+    m_nGeneration = table.GetGeneration();
+}
+
+int CRouteIndex::InternStop(const CString& strName) {
+    const auto inserted = m_stopIds.emplace(strName.Bytes(), GetStopCount());
+    if (inserted.second) {
+        m_stopNames.push_back(strName);
+        m_stopRoutes.emplace_back();
+    }
+    return inserted.first->second;
+}
+
+void CRouteIndex::AddRouteStops(const CRouteInfo& route, int nRoute) {
+    m_firstRouteByName.emplace(route.m_strName.Bytes(), nRoute);
+    const int count = route.m_arrStops.GetSize();
+    for (int i = 0; i < count; ++i) {
+        const int stop = InternStop(route.m_arrStops.GetAt(i));
+        m_routeStops.push_back(stop);
+        std::vector<int>& serving = m_stopRoutes[static_cast<std::size_t>(stop)];
+        // A route listing a station twice serves it once.
+        if (serving.empty() || serving.back() != nRoute) serving.push_back(nRoute);
+    }
+    m_routeStopStart.push_back(m_routeStops.size());
+}
+
+// The routes from nLowestPartner up that share a station with nRoute, each
+// with the first station of nRoute, in its riding order, that it serves: the
+// station FindTransferStop(nRoute, partner) answers. Sorted by partner.
+void CRouteIndex::CollectTransfers(int nRoute, int nLowestPartner, std::vector<unsigned>& seen, unsigned nStamp,
+                                   std::vector<CTransfer>& found) const {
+    found.clear();
+    const std::size_t end = m_routeStopStart[static_cast<std::size_t>(nRoute) + 1];
+    for (std::size_t i = m_routeStopStart[static_cast<std::size_t>(nRoute)]; i < end; ++i) {
+        const int stop = m_routeStops[i];
+        const std::vector<int>& serving = m_stopRoutes[static_cast<std::size_t>(stop)];
+        for (auto partner = serving.rbegin(); partner != serving.rend() && *partner >= nLowestPartner; ++partner) {
+            unsigned& mark = seen[static_cast<std::size_t>(*partner)];
+            if (mark == nStamp) continue;
+            mark = nStamp;
+            found.push_back({*partner, stop, kNoStop});
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const CTransfer& a, const CTransfer& b) { return a.nRoute < b.nRoute; });
+}
+
+// Takes in routes nFirst to nEnd - 1. Every pair of routes that involves a
+// new route gets both of its entries: a new route is scanned against all
+// routes, and an older route that shares a station with a new one is scanned
+// against the new routes only. Each route's list is grown to its exact size.
+void CRouteIndex::AddRoutes(const CRouteTable& table, int nFirst, int nEnd) {
+    for (int route = nFirst; route < nEnd; ++route) AddRouteStops(*table.GetRoute(route), route);
+    m_transfers.resize(static_cast<std::size_t>(nEnd));
+
+    std::vector<unsigned> seen(static_cast<std::size_t>(nEnd), 0);
+    unsigned stamp = 0;
+    std::vector<CTransfer> found;
+    std::vector<int> olderPartners;
+    for (int route = nFirst; route < nEnd; ++route) {
+        CollectTransfers(route, 0, seen, ++stamp, found);
+        m_transfers[static_cast<std::size_t>(route)].assign(found.begin(), found.end());
+        for (const CTransfer& t : found) {
+            if (t.nRoute < nFirst) olderPartners.push_back(t.nRoute);
+        }
+    }
+    std::sort(olderPartners.begin(), olderPartners.end());
+    olderPartners.erase(std::unique(olderPartners.begin(), olderPartners.end()), olderPartners.end());
+    for (int route : olderPartners) {
+        CollectTransfers(route, nFirst, seen, ++stamp, found);
+        std::vector<CTransfer>& transfers = m_transfers[static_cast<std::size_t>(route)];
+        transfers.reserve(transfers.size() + found.size());
+        transfers.insert(transfers.end(), found.begin(), found.end());
+    }
+
+    // Each entry's reverse answer is the partner's entry for this route.
+    auto fillReverse = [this](int route, int nLowestPartner) {
+        for (CTransfer& t : m_transfers[static_cast<std::size_t>(route)]) {
+            if (t.nRoute >= nLowestPartner) t.nStopThere = FindTransfer(t.nRoute, route)->nStopHere;
+        }
+    };
+    for (int route = nFirst; route < nEnd; ++route) fillReverse(route, 0);
+    for (int route : olderPartners) fillReverse(route, nFirst);
+}

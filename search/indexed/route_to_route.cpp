@@ -1,0 +1,89 @@
+// Route to route from the index. The first level already has a change in it,
+// so the transfer limit is only compared with 1 and 2, as in the plain search.
+#include "search/indexed/indexed_search.h"
+#include "search/indexed/level_writer.h"
+#include "search/indexed/transfer_walks.h"
+
+namespace indexed_search {
+
+namespace {
+
+constexpr char kRouteMarker = '$';
+
+struct CRouteToRouteQuery {
+    const CRouteIndex& index;
+    const CRouteTable& table;
+    int nStart;
+    int nEnd;
+};
+
+void AppendOneChangeLine(const CRouteToRouteQuery& q, CString& strResult) {
+    const int t = TransferStop(q.index, q.nStart, q.nEnd);
+    if (t == CRouteIndex::kNoStop) return;
+    WriteLevel(strResult, [&](auto& sink) { sink.Line("在 ", q.index.StopName(t), " 转车\r\n"); });
+}
+
+void AppendTwoChangeLines(const CRouteToRouteQuery& q, CString& strResult) {
+    WriteLevel(strResult, [&](auto& sink) {
+        // T2 is named in the end route's order, not K's.
+        ForEachCommonPartner(q.index.Transfers(q.nStart), q.index.Transfers(q.nEnd), false,
+                             [&](const CTransfer& fromStart, const CTransfer& fromEnd) {
+                                 if (fromStart.nStopHere == CRouteIndex::kEmptyStop ||
+                                     fromEnd.nStopHere == CRouteIndex::kEmptyStop)
+                                     return;
+                                 sink.Line("在 ", q.index.StopName(fromStart.nStopHere), " 转 ",
+                                           RouteName(q.table, fromStart.nRoute), " 路到 ",
+                                           q.index.StopName(fromEnd.nStopHere), " 再转\r\n");
+                             });
+    });
+}
+
+void AppendThreeChangeLines(const CRouteToRouteQuery& q, CString& strResult) {
+    CChainTails tails;
+    tails.Build(q.index, std::vector<int>{q.nEnd}, false);
+    WriteLevel(strResult, [&](auto& sink) {
+        tails.ForEachFrom(q.index, q.nStart, false, [&](int k, int t0, int m, int t1, int, int t2) {
+            sink.Line("在 ", q.index.StopName(t0), " 转 ", RouteName(q.table, k), " 路到 ", q.index.StopName(t1),
+                      " 转 ", RouteName(q.table, m), " 路到 ", q.index.StopName(t2), " 再转\r\n");
+        });
+    });
+}
+
+}  // namespace
+
+void SearchRouteToRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd,
+                        CString& strResult) {
+    if (strStart.IsEmpty()) {
+        strResult = kMsgEnterStartAndEnd;
+        return;
+    }
+    if (strEnd.IsEmpty()) {
+        strResult = kMsgEnterStartAndEnd;
+        return;
+    }
+    // Compared with their markers, before any lookup.
+    if (strStart == strEnd) {
+        strResult = kMsgSameRoute;
+        return;
+    }
+    strStart.TrimLeft(kRouteMarker);
+    strEnd.TrimLeft(kRouteMarker);
+
+    index.Synchronize(table);
+    const int nStartRoute = index.FindRouteByName(strStart);
+    const int nEndRoute = index.FindRouteByName(strEnd);
+    if (nStartRoute == -1 || nEndRoute == -1) {
+        strResult = kMsgUnknownRoute;
+        return;
+    }
+
+    const CRouteToRouteQuery query{index, table, nStartRoute, nEndRoute};
+    const int nLimit = host.SearchTransferLimit();
+    AppendOneChangeLine(query, strResult);
+    if (!strResult.IsEmpty() || nLimit == 1) return;
+    AppendTwoChangeLines(query, strResult);
+    if (!strResult.IsEmpty() || nLimit == 2) return;
+    AppendThreeChangeLines(query, strResult);
+}
+
+}  // namespace indexed_search

@@ -1,0 +1,168 @@
+// Station to route and route to station from the index. Both visit the same
+// itineraries in the same order (the plain search makes the same lookups for
+// both); each kind brings its own wording, and the route-to-station lines
+// name the routes in the rider's order, the serving route J last.
+#include "search/indexed/indexed_search.h"
+#include "search/indexed/level_writer.h"
+#include "search/indexed/transfer_walks.h"
+
+namespace indexed_search {
+
+namespace {
+
+constexpr char kRouteMarker = '$';
+
+// One query: S the station, R the route, J the routes serving S (ascending).
+struct CStationRouteQuery {
+    const CRouteIndex& index;
+    const CRouteTable& table;
+    const CString& strStation;
+    int nRoute;
+    const std::vector<int>& serving;
+
+    const CString& Stop(int nStop) const { return index.StopName(nStop); }
+    const CString& Route(int nIndex) const { return RouteName(table, nIndex); }
+};
+
+// Each line writer takes the routes J, K, M and the stations T0, T1, T2 as
+// the itinerary's loop visits them, whatever order the words put them in.
+struct CStopToRouteLines {
+    template <typename Sink>
+    static void Direct(Sink& sink, const CStationRouteQuery& q) {
+        sink.Line("在本站乘坐 ", q.Route(q.nRoute), " 路\r\n");
+    }
+    template <typename Sink>
+    static void OneChange(Sink& sink, const CStationRouteQuery& q, int j, int t) {
+        sink.Line("在本站乘坐 ", q.Route(j), " 路到 ", q.Stop(t), " 站转乘 ", q.Route(q.nRoute), " 路\r\n");
+    }
+    template <typename Sink>
+    static void TwoChanges(Sink& sink, const CStationRouteQuery& q, int j, int t1, int k, int t2) {
+        sink.Line("在本站乘坐 ", q.Route(j), " 路到 ", q.Stop(t1), " 站转乘 ", q.Route(k), " 路到 ", q.Stop(t2),
+                  " 站转乘 ", q.Route(q.nRoute), " 路\r\n");
+    }
+    template <typename Sink>
+    static void ThreeChanges(Sink& sink, const CStationRouteQuery& q, int j, int t0, int k, int t1, int m, int t2) {
+        sink.Line("在本站乘坐 ", q.Route(j), " 路到 ", q.Stop(t0), " 站转乘 ", q.Route(k), " 路到 ", q.Stop(t1),
+                  " 站转乘 ", q.Route(m), " 路到 ", q.Stop(t2), " 站再转乘 ", q.Route(q.nRoute), " 路\r\n");
+    }
+};
+
+struct CRouteToStopLines {
+    template <typename Sink>
+    static void Direct(Sink& sink, const CStationRouteQuery& q) {
+        sink.Line("本路车可以直达 ", q.strStation, " 站\r\n");
+    }
+    template <typename Sink>
+    static void OneChange(Sink& sink, const CStationRouteQuery& q, int j, int t) {
+        sink.Line("乘本路车到 ", q.Stop(t), " 站转乘 ", q.Route(j), " 路可达\r\n");
+    }
+    template <typename Sink>
+    static void TwoChanges(Sink& sink, const CStationRouteQuery& q, int j, int t1, int k, int t2) {
+        sink.Line("乘本路车到 ", q.Stop(t2), " 站转乘 ", q.Route(k), " 路到 ", q.Stop(t1), " 站转乘 ", q.Route(j),
+                  " 路可达\r\n");
+    }
+    template <typename Sink>
+    static void ThreeChanges(Sink& sink, const CStationRouteQuery& q, int j, int t0, int k, int t1, int m, int t2) {
+        sink.Line("乘本路车到 ", q.Stop(t2), " 站转乘 ", q.Route(m), " 路到 ", q.Stop(t1), " 站转乘 ", q.Route(k),
+                  " 路到 ", q.Stop(t0), " 站再转乘 ", q.Route(j), " 路可达\r\n");
+    }
+};
+
+template <typename Lines>
+void AppendOneChangeLines(const CStationRouteQuery& q, CString& strResult) {
+    WriteLevel(strResult, [&](auto& sink) {
+        for (int j : q.serving) {
+            const int t = TransferStop(q.index, j, q.nRoute);
+            if (t != CRouteIndex::kNoStop) Lines::OneChange(sink, q, j, t);
+        }
+    });
+}
+
+template <typename Lines>
+void AppendTwoChangeLines(const CStationRouteQuery& q, CString& strResult) {
+    WriteLevel(strResult, [&](auto& sink) {
+        for (int j : q.serving) {
+            // T1 = FindTransferStop(J, K), T2 = FindTransferStop(K, R): the
+            // reverse station of R's entry for K.
+            ForEachCommonPartner(q.index.Transfers(j), q.index.Transfers(q.nRoute), false,
+                                 [&](const CTransfer& fromJ, const CTransfer& fromR) {
+                                     if (fromJ.nStopHere == CRouteIndex::kEmptyStop ||
+                                         fromR.nStopThere == CRouteIndex::kEmptyStop)
+                                         return;
+                                     Lines::TwoChanges(sink, q, j, fromJ.nStopHere, fromJ.nRoute, fromR.nStopThere);
+                                 });
+        }
+    });
+}
+
+template <typename Lines>
+void AppendThreeChangeLines(const CStationRouteQuery& q, CString& strResult) {
+    CChainTails tails;
+    tails.Build(q.index, std::vector<int>{q.nRoute}, false);
+    WriteLevel(strResult, [&](auto& sink) {
+        for (int j : q.serving) {
+            tails.ForEachFrom(q.index, j, false, [&](int k, int t0, int m, int t1, int, int t2) {
+                Lines::ThreeChanges(sink, q, j, t0, k, t1, m, t2);
+            });
+        }
+    });
+}
+
+// Everything after the two empty tests, which the kinds make in their own
+// order.
+template <typename Lines>
+void SearchStationAndRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& host, const CString& strStation,
+                           CString strRoute, CString& strResult) {
+    strRoute.TrimLeft(kRouteMarker);
+
+    const int nCount = table.GetRouteCount();
+    std::vector<int> serving;
+    // Asked for before the route lookup, as the plain search does.
+    if (!host.SearchObtainWorkingList(serving, nCount)) {
+        host.SearchReportOutOfMemory();
+        return;
+    }
+    index.Synchronize(table);
+    const int nRoute = index.FindRouteByName(strRoute);
+    if (nRoute == -1) {
+        strResult = kMsgUnknownRoute;
+        return;
+    }
+
+    const int nStop = index.FindStop(strStation);
+    const CStationRouteQuery query{index, table, strStation, nRoute, serving};
+    const int nLimit = host.SearchTransferLimit();
+    if (nStop != CRouteIndex::kNoStop && index.Serves(nRoute, nStop)) {
+        WriteLevel(strResult, [&](auto& sink) { Lines::Direct(sink, query); });
+    }
+    if (!strResult.IsEmpty() || nLimit == 0) return;
+
+    if (nStop != CRouteIndex::kNoStop) serving = index.RoutesServing(nStop);
+    AppendOneChangeLines<Lines>(query, strResult);
+    if (!strResult.IsEmpty() || nLimit == 1) return;
+    AppendTwoChangeLines<Lines>(query, strResult);
+    if (!strResult.IsEmpty() || nLimit == 2) return;
+    AppendThreeChangeLines<Lines>(query, strResult);
+}
+
+}  // namespace
+
+void SearchStopToRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd,
+                       CString& strResult) {
+    if (strStart.IsEmpty() || strEnd.IsEmpty()) {
+        strResult = kMsgEnterStartAndEnd;
+        return;
+    }
+    SearchStationAndRoute<CStopToRouteLines>(index, table, host, strStart, strEnd, strResult);
+}
+
+void SearchRouteToStop(CRouteIndex& index, CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd,
+                       CString& strResult) {
+    if (strEnd.IsEmpty() || strStart.IsEmpty()) {
+        strResult = kMsgEnterStartAndEnd;
+        return;
+    }
+    SearchStationAndRoute<CRouteToStopLines>(index, table, host, strEnd, strStart, strResult);
+}
+
+}  // namespace indexed_search

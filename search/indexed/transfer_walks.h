@@ -1,0 +1,115 @@
+// The walks over the route index that the levels share. Each visits only
+// routes that can still lead to an answer line, in the loop order of the
+// level that uses it, so a level's cost follows the number of lines it writes
+// rather than the square of the table's size.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "search/index/route_index.h"
+
+namespace indexed_search {
+
+using CTransfer = CRouteIndex::CTransfer;
+
+inline const CString& RouteName(const CRouteTable& table, int nRoute) { return table.GetRoute(nRoute)->m_strName; }
+
+// The station FindTransferStop(nFrom, nTo) names, or kNoStop when it answers
+// the empty string (no shared station, or a shared station with no name).
+inline int TransferStop(const CRouteIndex& index, int nFrom, int nTo) {
+    const CTransfer* transfer = index.FindTransfer(nFrom, nTo);
+    return transfer && transfer->nStopHere != CRouteIndex::kEmptyStop ? transfer->nStopHere : CRouteIndex::kNoStop;
+}
+
+// visit(a, b) for every route that both lists hold, a and b being its entries
+// in the first and the second list; by ascending or descending route.
+template <typename Visit>
+void ForEachCommonPartner(const std::vector<CTransfer>& first, const std::vector<CTransfer>& second, bool bDescending,
+                          Visit&& visit) {
+    if (bDescending) {
+        auto a = first.rbegin(), b = second.rbegin();
+        while (a != first.rend() && b != second.rend()) {
+            if (a->nRoute > b->nRoute) {
+                ++a;
+            } else if (b->nRoute > a->nRoute) {
+                ++b;
+            } else {
+                visit(*a++, *b++);
+            }
+        }
+    } else {
+        auto a = first.begin(), b = second.begin();
+        while (a != first.end() && b != second.end()) {
+            if (a->nRoute < b->nRoute) {
+                ++a;
+            } else if (b->nRoute < a->nRoute) {
+                ++b;
+            } else {
+                visit(*a++, *b++);
+            }
+        }
+    }
+}
+
+// One step of an itinerary: the route ridden next and the station where the
+// rider changes onto it.
+struct CLeg {
+    int nRoute;
+    int nStop;
+};
+
+// The last two steps of every three-change itinerary towards a set of end
+// routes: for each route M, the end routes it meets (with the station
+// FindTransferStop(M, L) names), and for each route K, the routes M it meets
+// that meet an end route (with FindTransferStop(K, M)).
+class CChainTails {
+public:
+    // endRoutes in the order the level visits them; the routes M of each K
+    // come by ascending or descending index.
+    void Build(const CRouteIndex& index, const std::vector<int>& endRoutes, bool bDescending);
+
+    // walk(K, T0, M, T1, L, T2) for every itinerary J, K, M, L from the start
+    // route J: K in the order given, then M, then L as Build ordered them.
+    template <typename Walk>
+    void ForEachFrom(const CRouteIndex& index, int nStartRoute, bool bDescending, Walk&& walk) const {
+        const std::vector<CTransfer>& first = index.Transfers(nStartRoute);
+        if (bDescending) {
+            for (auto t = first.rbegin(); t != first.rend(); ++t) WalkFrom(*t, walk);
+        } else {
+            for (const CTransfer& t : first) WalkFrom(t, walk);
+        }
+    }
+
+private:
+    // Legs grouped by the route they leave from.
+    class CLegTable {
+    public:
+        // generate(add) calls add(nFrom, leg) for every leg, the same way
+        // each time; legs keep that order within their group.
+        template <typename Generate>
+        void Build(int nRoutes, Generate&& generate);
+        const CLeg* Begin(int nFrom) const { return m_legs.data() + m_start[static_cast<std::size_t>(nFrom)]; }
+        const CLeg* End(int nFrom) const { return m_legs.data() + m_start[static_cast<std::size_t>(nFrom) + 1]; }
+        bool IsEmpty(int nFrom) const { return Begin(nFrom) == End(nFrom); }
+
+    private:
+        std::vector<std::size_t> m_start;
+        std::vector<CLeg> m_legs;
+    };
+
+    template <typename Walk>
+    void WalkFrom(const CTransfer& first, Walk& walk) const {
+        if (first.nStopHere == CRouteIndex::kEmptyStop) return;
+        for (const CLeg* middle = m_middle.Begin(first.nRoute); middle != m_middle.End(first.nRoute); ++middle) {
+            for (const CLeg* last = m_final.Begin(middle->nRoute); last != m_final.End(middle->nRoute); ++last) {
+                walk(first.nRoute, first.nStopHere, middle->nRoute, middle->nStop, last->nRoute, last->nStop);
+            }
+        }
+    }
+
+    CLegTable m_final;    // from M: (L, FindTransferStop(M, L))
+    CLegTable m_middle;   // from K: (M, FindTransferStop(K, M))
+};
+
+}  // namespace indexed_search

@@ -1,0 +1,72 @@
+// Route to route: where to change from one route to the other, else the
+// itineraries through one or two further routes. The first level already has
+// a change in it, so the transfer limit is only compared with 1 and 2: a
+// limit of 0 lets every level run.
+#include "search/plain/plain_common.h"
+#include "search/search_kinds.h"
+
+namespace plain_search {
+
+namespace {
+
+void AppendTwoChangeLines(CRouteTable& table, int nStart, int nEnd, int nCount, CString& strResult) {
+    for (int k = 0; k < nCount; ++k) {
+        const CString strT1 = table.FindTransferStop(nStart, k);
+        // The end route comes first: T2 is named in the end route's order.
+        const CString strT2 = table.FindTransferStop(nEnd, k);
+        if (strT1.IsEmpty() || strT2.IsEmpty()) continue;
+        strResult += "在 " + strT1 + " 转 " + RouteName(table, k) + " 路到 " + strT2 + " 再转\r\n";
+    }
+}
+
+void AppendThreeChangeLines(CRouteTable& table, int nStart, int nEnd, int nCount, CString& strResult) {
+    for (int k = 0; k < nCount; ++k) {
+        for (int m = 0; m < nCount; ++m) {
+            const CString strT0 = table.FindTransferStop(nStart, k);
+            const CString strT1 = table.FindTransferStop(k, m);
+            const CString strT2 = table.FindTransferStop(m, nEnd);
+            if (strT0.IsEmpty() || strT1.IsEmpty() || strT2.IsEmpty()) continue;
+            strResult += "在 " + strT0 + " 转 " + RouteName(table, k) + " 路到 " + strT1 + " 转 " +
+                         RouteName(table, m) + " 路到 " + strT2 + " 再转\r\n";
+        }
+    }
+}
+
+}  // namespace
+
+void SearchRouteToRoute(CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd, CString& strResult) {
+    if (strStart.IsEmpty()) {
+        strResult = kMsgEnterStartAndEnd;
+        return;
+    }
+    if (strEnd.IsEmpty()) {
+        strResult = kMsgEnterStartAndEnd;
+        return;
+    }
+    // Compared with their markers, before any lookup: "$12" and "$12" are
+    // the same route even when no route is named 12.
+    if (strStart == strEnd) {
+        strResult = kMsgSameRoute;
+        return;
+    }
+    strStart.TrimLeft(kRouteMarker);
+    strEnd.TrimLeft(kRouteMarker);
+
+    const int nCount = table.GetRouteCount();
+    const int nStartRoute = FindRouteIndex(table, strStart, nCount);
+    const int nEndRoute = FindRouteIndex(table, strEnd, nCount);
+    if (nStartRoute == -1 || nEndRoute == -1) {
+        strResult = kMsgUnknownRoute;
+        return;
+    }
+
+    const int nLimit = host.SearchTransferLimit();
+    const CString strT = table.FindTransferStop(nStartRoute, nEndRoute);
+    if (!strT.IsEmpty()) strResult += "在 " + strT + " 转车\r\n";
+    if (!strResult.IsEmpty() || nLimit == 1) return;
+    AppendTwoChangeLines(table, nStartRoute, nEndRoute, nCount, strResult);
+    if (!strResult.IsEmpty() || nLimit == 2) return;
+    AppendThreeChangeLines(table, nStartRoute, nEndRoute, nCount, strResult);
+}
+
+}  // namespace plain_search

@@ -1,0 +1,107 @@
+// Station to station: direct routes, then itineraries with one, two and three
+// changes. Every loop here runs from the highest route index to the lowest,
+// so the route that stands last in the data file comes first in the answer.
+#include "search/plain/plain_common.h"
+#include "search/search_kinds.h"
+
+namespace plain_search {
+
+namespace {
+
+struct StopToStopLists {
+    std::vector<int> startRoutes;  // routes serving the start, descending index
+    std::vector<int> endRoutes;    // routes serving the end, descending index
+};
+
+void AppendDirectLines(CRouteTable& table, const CString& strStart, const CString& strEnd, int nCount,
+                       StopToStopLists& lists, CString& strResult) {
+    for (int i = nCount - 1; i >= 0; --i) {
+        const bool bServesStart = table.IsStopOnRoute(strStart, i);
+        if (bServesStart) lists.startRoutes.push_back(i);
+        const bool bServesEnd = table.IsStopOnRoute(strEnd, i);
+        if (bServesEnd) lists.endRoutes.push_back(i);
+        if (bServesStart && bServesEnd) strResult += RouteName(table, i) + " 路可直达\r\n";
+    }
+}
+
+void AppendOneChangeLines(CRouteTable& table, const StopToStopLists& lists, CString& strResult) {
+    for (int j : lists.startRoutes) {
+        for (int l : lists.endRoutes) {
+            const CString strT = table.FindTransferStop(j, l);
+            if (strT.IsEmpty()) continue;
+            strResult += RouteName(table, j) + " 路到 " + strT + " 转 " + RouteName(table, l) + " 路可达\r\n";
+        }
+    }
+}
+
+void AppendTwoChangeLines(CRouteTable& table, const StopToStopLists& lists, int nCount, CString& strResult) {
+    for (int j : lists.startRoutes) {
+        for (int l : lists.endRoutes) {
+            for (int k = nCount - 1; k >= 0; --k) {
+                const CString strT1 = table.FindTransferStop(j, k);
+                // The end route comes first: T2 is named in L's order, not K's.
+                const CString strT2 = table.FindTransferStop(l, k);
+                if (strT1.IsEmpty() || strT2.IsEmpty()) continue;
+                strResult += RouteName(table, j) + " 路到 " + strT1 + " 转 " + RouteName(table, k) + " 路到 " + strT2 +
+                             " 再转 " + RouteName(table, l) + " 路可达\r\n";
+            }
+        }
+    }
+}
+
+void AppendThreeChangeLines(CRouteTable& table, const StopToStopLists& lists, int nCount, CString& strResult) {
+    for (int j : lists.startRoutes) {
+        for (int k = nCount - 1; k >= 0; --k) {
+            for (int m = nCount - 1; m >= 0; --m) {
+                for (int l : lists.endRoutes) {
+                    const CString strT0 = table.FindTransferStop(j, k);
+                    const CString strT1 = table.FindTransferStop(k, m);
+                    const CString strT2 = table.FindTransferStop(m, l);
+                    if (strT0.IsEmpty() || strT1.IsEmpty() || strT2.IsEmpty()) continue;
+                    strResult += RouteName(table, j) + " 路到 " + strT0 + " 转 " + RouteName(table, k) + " 路到 " +
+                                 strT1 + " 转 " + RouteName(table, m) + " 路到 " + strT2 + " 再转 " +
+                                 RouteName(table, l) + " 路可达\r\n";
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void SearchStopToStop(CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd, CString& strResult) {
+    if (strStart.IsEmpty()) {
+        strResult = kMsgEnterStartAndEnd;
+        return;
+    }
+    if (strEnd.IsEmpty()) {
+        strResult = kMsgEnterStartAndEnd;
+        return;
+    }
+    if (strStart == strEnd) {
+        strResult = kMsgSameStation;
+        return;
+    }
+
+    const int nCount = table.GetRouteCount();
+    StopToStopLists lists;
+    // Both are asked for before either answer is looked at; whichever was
+    // obtained goes with the lists when the search ends.
+    const bool bStartObtained = host.SearchObtainWorkingList(lists.startRoutes, nCount);
+    const bool bEndObtained = host.SearchObtainWorkingList(lists.endRoutes, nCount);
+    if (!bStartObtained || !bEndObtained) {
+        host.SearchReportOutOfMemory();
+        return;
+    }
+
+    const int nLimit = host.SearchTransferLimit();
+    AppendDirectLines(table, strStart, strEnd, nCount, lists, strResult);
+    if (!strResult.IsEmpty() || nLimit == 0) return;
+    AppendOneChangeLines(table, lists, strResult);
+    if (!strResult.IsEmpty() || nLimit == 1) return;
+    AppendTwoChangeLines(table, lists, nCount, strResult);
+    if (!strResult.IsEmpty() || nLimit == 2) return;
+    AppendThreeChangeLines(table, lists, nCount, strResult);
+}
+
+}  // namespace plain_search

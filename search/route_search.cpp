@@ -1,0 +1,66 @@
+// The query dispatch and the search kinds as members of the search class.
+#include "search/route_search.h"
+
+#include <new>
+
+#include "search/plain/plain_common.h"
+
+void CRouteSearch::SearchStopToStop(CString strStart, CString strEnd, CString& strResult) {
+    plain_search::SearchStopToStop(*this, *this, strStart, strEnd, strResult);
+}
+
+void CRouteSearch::SearchRouteToRoute(CString strStart, CString strEnd, CString& strResult) {
+    plain_search::SearchRouteToRoute(*this, *this, strStart, strEnd, strResult);
+}
+
+void CRouteSearch::SearchStopToRoute(CString strStart, CString strEnd, CString& strResult) {
+    plain_search::SearchStopToRoute(*this, *this, strStart, strEnd, strResult);
+}
+
+void CRouteSearch::SearchRouteToStop(CString strStart, CString strEnd, CString& strResult) {
+    plain_search::SearchRouteToStop(*this, *this, strStart, strEnd, strResult);
+}
+
+int CRouteSearch::FindRouteMarker(const CString& strText) {
+    // CString::Find steps by whole characters, so the trail byte of a
+    // two-byte character is never taken for the marker.
+    return strText.Find(plain_search::kRouteMarker);
+}
+
+void CRouteSearch::AnswerQuery(const CString& strOldStart, const CString& strOldEnd) {
+    const bool bChanged = strOldStart != m_strStart || strOldEnd != m_strEnd || m_bMaxChgTimeChanged;
+    if (bChanged) AnswerChangedQuery();
+    m_bMaxChgTimeChanged = false;
+}
+
+void CRouteSearch::AnswerChangedQuery() {
+    CRouteTableLock lock(GetTableLock());
+    m_strResult.Empty();
+    RunSearchKind(FindRouteMarker(m_strStart), FindRouteMarker(m_strEnd));
+    // Also when no kind fitted the texts.
+    if (m_strResult.IsEmpty()) m_strResult = kMsgNoRoute;
+}
+
+void CRouteSearch::RunSearchKind(int nStartMarker, int nEndMarker) {
+    // -1: no marker, a station; 0: a leading marker, a route. A marker
+    // anywhere else names neither, and no kind runs.
+    if (nStartMarker == -1 && nEndMarker == -1) {
+        SearchStopToStop(m_strStart, m_strEnd, m_strResult);
+    } else if (nStartMarker == 0 && nEndMarker == 0) {
+        SearchRouteToRoute(m_strStart, m_strEnd, m_strResult);
+    } else if (nStartMarker == -1 && nEndMarker == 0) {
+        SearchStopToRoute(m_strStart, m_strEnd, m_strResult);
+    } else if (nStartMarker == 0 && nEndMarker == -1) {
+        SearchRouteToStop(m_strStart, m_strEnd, m_strResult);
+    }
+}
+
+bool CRouteSearch::ObtainWorkingList(std::vector<int>& list, int nCapacity) {
+    try {
+        list.clear();
+        list.reserve(static_cast<std::size_t>(nCapacity));
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
