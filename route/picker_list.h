@@ -4,8 +4,14 @@
 
 #include "framework/core/text.h"
 
+// The window system's headers define the same two answers, with the same
+// values, as macros; where they are included, theirs stand.
+#ifndef CB_ERR
 constexpr int CB_ERR = -1;
+#endif
+#ifndef CB_ERRSPACE
 constexpr int CB_ERRSPACE = -2;
+#endif
 
 class CPickerList {
 public:

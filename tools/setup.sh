@@ -61,6 +61,37 @@ kelvaro_wine_env() {
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 || true
     wineserver -w || true
   fi
+  kelvaro_wine_window_settings
+}
+
+# What the window program needs to look as it does on Windows, also in a bare
+# X server: Wine's own Tahoma and Marlett, which draw captions and caption
+# buttons (the prefix does not find them where Debian installs them); the
+# Chinese dialog font (SimSun, which "MS Shell Dlg" stands for in a Chinese
+# locale) replaced by WenQuanYi Micro Hei; and window frames drawn by Wine
+# itself, since there may be no window manager to draw them. Done once per
+# prefix; a new stamp name makes a changed list apply again.
+kelvaro_wine_window_settings() {
+  local stamp="$WINEPREFIX/.kelvaro-window-settings-1"
+  [ -f "$stamp" ] && return 0
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
+  mkdir -p "$fonts"
+  for font in marlett.ttf tahoma.ttf tahomabd.ttf; do
+    if [ -f "/usr/share/wine/fonts/$font" ] && [ ! -f "$fonts/$font" ]; then
+      cp "/usr/share/wine/fonts/$font" "$fonts/"
+    fi
+  done
+  local reg="$WINEPREFIX/kelvaro-window-settings.reg"
+  printf '%s\r\n' 'REGEDIT4' '' \
+    '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
+    '"SimSun"="WenQuanYi Micro Hei"' '"NSimSun"="WenQuanYi Micro Hei"' '' \
+    '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Decorated"="N"' >"$reg"
+  if wine reg import "$(winepath -w "$reg")" >/dev/null 2>&1; then
+    wineserver -w || true
+    touch "$stamp"
+  else
+    kelvaro_log "could not apply the window settings to the Wine prefix"
+  fi
 }
 
 # Starts Xvfb on a free display unless one is usable already, and waits until

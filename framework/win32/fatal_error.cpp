@@ -1,0 +1,67 @@
+// Reporting failures that end the program. Nothing here may throw: it runs
+// inside catch blocks at the boundary to the system.
+#include "framework/win32/fatal_error.h"
+
+#include <windows.h>
+
+#include <exception>
+
+#include "framework/core/exceptions.h"
+#include "framework/win32/win_app.h"
+
+namespace {
+
+const char kOutOfMemory[] = "内存不足";
+const char kSystemErrorCaption[] = "系统错误";
+
+const char kCannotContinue[] = "程序遇到无法继续的错误，即将退出。\r\n\r\n原因：";
+
+}  // namespace
+
+CString DescribeCaughtException() noexcept {
+    try {
+        try {
+            throw;
+        } catch (const CMemoryException&) {
+            return kOutOfMemory;
+        } catch (const std::bad_alloc&) {
+            return kOutOfMemory;
+        } catch (const CException& e) {
+            return CString(kCannotContinue) + e.Describe();
+        } catch (const std::exception& e) {
+            return CString(kCannotContinue) + e.what();
+        } catch (...) {
+            return "程序遇到未知的错误，即将退出。";
+        }
+    } catch (...) {
+        // Building the text itself ran out of memory.
+        return CString();
+    }
+}
+
+void AfxReportFatalError(const CString& strText) noexcept {
+    CWinApp* pApp = AfxGetApp();
+    const bool bFirst = pApp == nullptr || !pApp->m_bFatalErrorReported;
+    if (pApp) pApp->m_bFatalErrorReported = true;
+    if (bFirst) {
+        try {
+            if (pApp) {
+                pApp->ReportFatalError(strText.IsEmpty() ? CString(kOutOfMemory) : strText);
+            } else {
+                ::MessageBoxA(nullptr, strText.IsEmpty() ? kOutOfMemory : strText.GetString(), kSystemErrorCaption,
+                              MB_OK | MB_ICONERROR | MB_TASKMODAL);
+            }
+        } catch (...) {
+            ::MessageBoxA(nullptr, kOutOfMemory, kSystemErrorCaption, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        }
+    }
+    ::PostQuitMessage(EXIT_FAILURE);
+}
+
+void AfxAbortOnCaughtException() noexcept { AfxReportFatalError(DescribeCaughtException()); }
+
+void AfxReportCaughtException() noexcept {
+    const CString strText = DescribeCaughtException();
+    ::MessageBoxA(nullptr, strText.IsEmpty() ? kOutOfMemory : strText.GetString(), kSystemErrorCaption,
+                  MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}

@@ -1,0 +1,21 @@
+// CMenu: a menu handle with the few calls the program makes on menus.
+// The object never destroys the menu: menus here belong to their windows.
+#pragma once
+
+#include <windows.h>
+
+#include "framework/core/object.h"
+#include "framework/core/text.h"
+
+class CMenu : public CObject {
+public:
+    HMENU m_hMenu = nullptr;
+
+    BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, const char* lpszNewItem = nullptr) {
+        return ::AppendMenuA(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
+    }
+    int GetMenuItemCount() const { return ::GetMenuItemCount(m_hMenu); }
+    UINT GetMenuItemID(int nPos) const { return ::GetMenuItemID(m_hMenu, nPos); }
+    // The item's text; empty for a separator or an item that does not exist.
+    CString GetMenuString(UINT nIDItem, UINT nFlags) const;
+};

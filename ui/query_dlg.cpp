@@ -1,0 +1,82 @@
+// The main dialog itself: construction, data exchange, the message map,
+// initialisation, painting while minimised, Clear and Exit.
+#include "ui/query_dlg.h"
+
+#include "framework/win32/api/paint_context.h"
+#include "framework/win32/data_exchange.h"
+#include "framework/win32/standard_ids.h"
+#include "framework/win32/win_app.h"
+
+CQueryDlg::CQueryDlg(CWnd* pParent) : CDialog(IDD, pParent), m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {}
+
+void CQueryDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_CBString(pDX, IDC_START, m_strStart);
+    DDX_CBString(pDX, IDC_END, m_strEnd);
+    DDX_Text(pDX, IDC_RESULT, m_strResult);
+    DDX_Control(pDX, IDC_START, m_cbStart);
+    DDX_Control(pDX, IDC_END, m_cbEnd);
+    DDX_Control(pDX, IDC_SHOW, m_btnShow);
+    DDX_Control(pDX, IDC_CLEAR, m_btnClear);
+}
+
+// Commands match with notification code 0: menu items and button clicks.
+BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+    ON_COMMAND(ID_EXIT, OnExit)
+    ON_COMMAND(ID_ABOUT, OnAbout)
+    ON_COMMAND(IDC_SHOW, OnShow)
+    ON_COMMAND(IDC_CLEAR, OnClear)
+    ON_COMMAND(IDCANCEL, OnExit)
+    ON_COMMAND(ID_SET_MAX_CHG_TIME, OnSetMaxChgTime)
+    ON_COMMAND(ID_HELP, OnHelp)
+END_MESSAGE_MAP()
+
+BOOL CQueryDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    AddAboutItemToSystemMenu();
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+    // Nothing to show or clear until a data file is being loaded.
+    m_btnShow.EnableWindow(FALSE);
+    m_btnClear.EnableWindow(FALSE);
+    return TRUE;
+}
+
+void CQueryDlg::OnPaint() {
+    if (!IsIconic()) {
+        CDialog::OnPaint();
+        return;
+    }
+    CPaintContext dc(m_hWnd);
+    // Without a context there is nothing to draw on; the system asks again
+    // at the next change.
+    if (dc.GetSafeHdc() == nullptr) return;
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    const int cxIcon = ::GetSystemMetrics(SM_CXICON);
+    const int cyIcon = ::GetSystemMetrics(SM_CYICON);
+    RECT rect{};
+    GetClientRect(&rect);
+    const int x = (rect.right - rect.left - cxIcon + 1) / 2;
+    const int y = (rect.bottom - rect.top - cyIcon + 1) / 2;
+    ::DrawIcon(dc.GetSafeHdc(), x, y, m_hIcon);
+}
+
+HCURSOR CQueryDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
+
+void CQueryDlg::OnClear() {
+    m_strStart = "";
+    m_strEnd = "";
+    m_strResult = "";
+    UpdateData(FALSE);
+}
+
+void CQueryDlg::OnExit() {
+    DeleteRoutesFromEnd();
+    // The modal loop ends on the quit message; start-up then returns and
+    // the process ends with code 0.
+    PostQuitMessage(0);
+}

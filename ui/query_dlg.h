@@ -1,0 +1,69 @@
+// CQueryDlg: the main query dialog and the one main window. It holds all of
+// the program's state for the whole run. Through CRouteSearch: the route
+// table m_arrRoutes, the texts m_strStart, m_strEnd and m_strResult, the
+// transfer limit m_nMaxChgTime and m_bMaxChgTimeChanged, and the searches.
+// Here: the icon and the objects of the pickers and the two buttons.
+//
+// The handlers live with the subsystem whose work they do: the open command
+// and the loader's hooks in route/win32/, Show in search/win32/, the rest
+// in ui/.
+#pragma once
+
+#include "framework/win32/controls.h"
+#include "framework/win32/dialog.h"
+#include "res/resource.h"
+#include "route/route_loader.h"
+#include "route/win32/combo_picker_list.h"
+#include "search/route_search.h"
+
+class CQueryDlg : public CDialog, public CRouteSearch, public CRouteLoaderOwner {
+public:
+    explicit CQueryDlg(CWnd* pParent = nullptr);
+    // Destroys the members only: the route records belong to the table's
+    // owners (the exit routine and the open command), which delete them.
+    ~CQueryDlg() override = default;
+
+    enum { IDD = IDD_QUERY_DIALOG };
+
+    HICON m_hIcon;              // icon 128, shared, never destroyed
+    CComboBox m_cbStart;        // control 1002
+    CComboBox m_cbEnd;          // control 1003
+    CButton m_btnShow;          // control 1006
+    CButton m_btnClear;         // control 1007
+
+    // What the loader needs of its owner (route/win32/loader_owner.cpp).
+    CRouteTable& LoaderRouteTable() override;
+    CPickerList& LoaderStartPicker() override;
+    CPickerList& LoaderEndPicker() override;
+    // "内存不足" in a message box owned by the dialog; the loader and the
+    // searches both report through it.
+    void ReportOutOfMemory() override;
+    void ReportFileError(const CFileException& error) override;
+    // Has the UI thread run the exit routine.
+    void RequestExit() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+    void OnFileOpen();
+    void OnExit();
+    void OnAbout();
+    void OnShow();
+    void OnClear();
+    void OnSetMaxChgTime();
+    void OnHelp();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The system menu's About item (ui/about_command.cpp).
+    void AddAboutItemToSystemMenu();
+
+    // The pickers as the loader sees them.
+    CComboPickerList m_startPickerList{m_cbStart};
+    CComboPickerList m_endPickerList{m_cbEnd};
+};
