@@ -1,0 +1,152 @@
+// The query dispatch between Show's two data exchanges: where the route
+// marker stands, which kind runs, the change test and the no-result message.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "tests/unit/search_test_host.h"
+
+namespace {
+
+const char* const kFiveRoutes =
+    "1 甲 乙\n"
+    "2 乙 丙\n"
+    "3 丙 丁\n"
+    "4 丁 戊\n"
+    "5 乙 丙\n";
+
+TEST(DispatchTest, TheRouteMarkerIsTheFirstDollarSteppingByWholeCharacters) {
+    const struct {
+        const char* text;
+        int position;
+    } cases[] = {
+        {"", -1},      {"甲", -1},   {"$1", 0},   {"$$1", 0}, {"$1$2", 0},
+        {"1$", 1},     {"甲$", 2},   {"甲$乙$", 2},
+        // A lead byte takes the byte after it, even a "$", into its character.
+        {"\x81$", -1}, {"\x81$$", 2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CRouteSearch::FindRouteMarker(c.text), c.position) << c.text;
+}
+
+TEST(DispatchTest, TheMarkersChooseTheKindAndAnEmptyAnswerBecomesTheNoResultMessage) {
+    const struct {
+        const char* start;
+        const char* end;
+        int limit;
+        std::string expected;
+    } cases[] = {
+        {"甲", "丙", 2, Lines({"1 路到 乙 转 5 路可达", "1 路到 乙 转 2 路可达"})},
+        {"$1", "$3", 2, Lines({"在 乙 转 2 路到 丙 再转", "在 乙 转 5 路到 丙 再转"})},
+        {"甲", "$2", 2, Lines({"在本站乘坐 1 路到 乙 站转乘 2 路"})},
+        {"$2", "甲", 2, Lines({"乘本路车到 乙 站转乘 1 路可达"})},
+        // A kind that writes nothing, and texts that fit no kind.
+        {"甲", "戊", 2, "无法查到合适的路线！"},
+        {"1$", "乙", 2, "无法查到合适的路线！"},
+        {"甲", "乙$", 2, "无法查到合适的路线！"},
+        {"$1", "4$", 2, "无法查到合适的路线！"},
+        {"1$", "$4", 2, "无法查到合适的路线！"},
+        // A leading marker decides even with another "$" later: a route.
+        {"$1$", "$4", 2, "输入的线路号错误！"},
+        // Empty texts are stations, so the marker of the other text picks
+        // the kind that answers.
+        {"", "乙", 2, "请先输入起点、终点站名或线路！"},
+        {"甲", "", 2, "请先输入起点、终点站名或线路！"},
+        {"", "", 2, "请先输入起点、终点站名或线路！"},
+        {"", "$1", 2, "请先输入起点、终点站名或线路！"},
+        {"$1", "", 2, "请先输入起点、终点站名或线路！"},
+        // A trailing blank makes another station.
+        {"甲 ", "乙", 2, "无法查到合适的路线！"},
+    };
+    for (const auto& c : cases) {
+        TestSearch search(kFiveRoutes);
+        search.m_nMaxChgTime = c.limit;
+        search.m_strStart = c.start;
+        search.m_strEnd = c.end;
+        search.m_strResult = "上次的结果";
+        search.AnswerQuery("旧起点", "旧终点");
+        EXPECT_EQ(search.m_strResult.Bytes(), c.expected) << "[" << c.start << "] -> [" << c.end << "]";
+        EXPECT_EQ(search.m_strStart, c.start);
+        EXPECT_EQ(search.m_strEnd, c.end);
+    }
+}
+
+TEST(DispatchTest, OnlyAChangedQueryRunsAndTheLimitFlagIsClearedEitherWay) {
+    const struct {
+        const char* oldStart;
+        const char* oldEnd;
+        bool limitConfirmed;
+        const char* start;
+        const char* end;
+        bool runs;
+    } cases[] = {
+        {"甲", "乙", false, "甲", "乙", false},
+        {"", "", false, "", "", false},  // after Clear, with empty pickers
+        {"甲", "乙", true, "甲", "乙", true},
+        {"", "", true, "", "", true},
+        {"丙", "乙", false, "甲", "乙", true},
+        {"甲", "丙", false, "甲", "乙", true},
+        {"甲", "乙", false, "甲 ", "乙", true},
+    };
+    for (const auto& c : cases) {
+        TestSearch search(kFiveRoutes);
+        search.m_bMaxChgTimeChanged = c.limitConfirmed;
+        search.m_strStart = c.start;
+        search.m_strEnd = c.end;
+        search.m_strResult = "上次的结果";
+        search.AnswerQuery(c.oldStart, c.oldEnd);
+        EXPECT_EQ(search.m_strResult != "上次的结果", c.runs) << "[" << c.start << "] -> [" << c.end << "]";
+        EXPECT_FALSE(search.m_bMaxChgTimeChanged);
+    }
+}
+
+TEST(DispatchTest, ConfirmingTheLimitAnswersTheSameTextsUnderTheNewLimit) {
+    TestSearch search(kFiveRoutes);
+    search.m_strStart = "甲";
+    search.m_strEnd = "戊";
+    search.AnswerQuery("", "");
+    EXPECT_EQ(search.m_strResult, "无法查到合适的路线！");
+    search.m_nMaxChgTime = 3;
+    search.m_bMaxChgTimeChanged = true;
+    search.AnswerQuery("甲", "戊");
+    EXPECT_EQ(search.m_strResult.Bytes(), Lines({"1 路到 乙 转 5 路到 丙 转 3 路到 丁 再转 4 路可达",
+                                                 "1 路到 乙 转 2 路到 丙 转 3 路到 丁 再转 4 路可达"}));
+}
+
+// Reports out of memory while checking that the search holds the table.
+class LockProbingSearch : public TestSearch {
+public:
+    using TestSearch::TestSearch;
+    void ReportOutOfMemory() override {
+        TestSearch::ReportOutOfMemory();
+        m_bTableWasLocked = !LockIsFreeToAnotherThread();
+    }
+    // Asked from another thread, as the loader would ask.
+    bool LockIsFreeToAnotherThread() {
+        bool bFree = false;
+        std::thread probe([&] {
+            std::unique_lock<std::mutex> lock(GetTableLock(), std::try_to_lock);
+            bFree = lock.owns_lock();
+        });
+        probe.join();
+        return bFree;
+    }
+    bool m_bTableWasLocked = false;
+};
+
+TEST(DispatchTest, AWorkingListThatCannotBeObtainedEndsWithTheNoResultMessage) {
+    for (const char* end : {"乙", "$1"}) {
+        LockProbingSearch search(kFiveRoutes);
+        search.m_nRefuseRequest = 0;
+        search.m_strStart = "甲";
+        search.m_strEnd = end;
+        search.AnswerQuery("", "");
+        EXPECT_EQ(search.m_strResult, "无法查到合适的路线！") << end;
+        EXPECT_EQ(search.m_nOutOfMemoryReports, 1) << end;
+        EXPECT_TRUE(search.m_bTableWasLocked) << "the search must hold the table against the loader";
+        EXPECT_TRUE(search.LockIsFreeToAnotherThread()) << "the table must be free again after the query";
+    }
+}
+
+}  // namespace
