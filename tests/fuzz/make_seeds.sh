@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Writes the seed corpora of the fuzz targets into OUT/loader and OUT/query:
+# the repository's sample and fixture files, a few hand-made inputs for the
+# reading rules' edges, and small extracts of the real networks in
+# ../shared/data when they are there (they are never copied into the
+# repository). Usage: make_seeds.sh SOURCE_DIR OUT
+set -euo pipefail
+src=$1
+out=$2
+data_dir="$src/../shared/data"
+mkdir -p "$out/loader" "$out/query"
+
+# --- loader: whole small files and the edges of the reading rules ---------
+cp "$src/samples/bus.txt" "$out/loader/sample_bus"
+for fixture in "$src"/tests/fixtures/*.txt; do
+  cp "$fixture" "$out/loader/fixture_$(basename "$fixture" .txt)"
+done
+printf '1 A B\r\n2 B C\r\n'             >"$out/loader/crlf"
+printf '1 A\r2 B\r'                     >"$out/loader/lone_cr"
+printf '1 A\0B C\n\0\n'                 >"$out/loader/nul_bytes"
+printf '1 A\n2 B\x1a3 C\n'              >"$out/loader/ctrl_z"
+printf '\x1a1 A\n'                      >"$out/loader/ctrl_z_first"
+printf '\xef\xbb\xbf1 A B\n'            >"$out/loader/utf8_bom"
+printf '12\tA B\n12 A\tB\n12 A\t B\n'   >"$out/loader/tabs"
+printf '\n\n   \n\t\v\n\t \n 12 A\n'    >"$out/loader/empty_and_blank_lines"
+printf '1 \xb0\xa1 \xb0\n2 \xb0\xa1\xb0' >"$out/loader/lone_lead_bytes"
+printf '\x81\x20 \xb0\x24 \xa3\xc1 \xa3\xe1\n' >"$out/loader/trail_bytes"
+printf '12 A a $12\n12 B\n'             >"$out/loader/case_and_markers"
+
+# --- query: one byte for the limit, start NUL end NUL, then a data file ----
+query_seed() {  # query_seed NAME LIMIT START END DATAFILE
+  { printf "\\x0$2"; printf '%s\0%s\0' "$3" "$4"; cat "$5"; } >"$out/query/$1"
+}
+gbk() { printf '%s' "$1" | iconv -f UTF-8 -t GBK; }
+five="$src/tests/fixtures/five_routes.txt"
+bus="$src/samples/bus.txt"
+if [ -f "$five" ]; then
+  query_seed five_direct 2 "$(gbk 甲)" "$(gbk 乙)" "$five"
+  query_seed five_one_change 1 "$(gbk 甲)" "$(gbk 丙)" "$five"
+  query_seed five_two_changes 2 "$(gbk 甲)" "$(gbk 丁)" "$five"
+  query_seed five_three_changes 3 "$(gbk 甲)" "$(gbk 戊)" "$five"
+  query_seed five_route_route 3 '$1' '$4' "$five"
+  query_seed five_station_route 3 "$(gbk 甲)" '$4' "$five"
+  query_seed five_route_station 0 '$1' "$(gbk 戊)" "$five"
+fi
+query_seed bus_station_station 3 "$(gbk 火车站)" "$(gbk 高新区)" "$bus"
+query_seed bus_route_route 2 "$(gbk '$5路')" "$(gbk '$11路')" "$bus"
+query_seed bus_marked_twice 2 "$(gbk '$$1路')" "$(gbk '$1路')" "$bus"
+query_seed bus_marker_inside 2 "$(gbk '火车站$')" "$(gbk 机场)" "$bus"
+query_seed bus_marker_only 2 '$' "$(gbk 机场)" "$bus"
+printf '\n1 A B\n' >"$out/query.empty_line.tmp"
+query_seed empty_name_route 1 '$' 'B' "$out/query.empty_line.tmp"
+rm -f "$out/query.empty_line.tmp"
+
+# --- extracts of the real networks ----------------------------------------
+if [ ! -d "$data_dir" ]; then
+  echo "make_seeds: $data_dir not found; seeds from the repository only" >&2
+  exit 0
+fi
+for file in "$data_dir"/*.txt; do
+  name=$(basename "$file" .txt)
+  lines=$(wc -l <"$file")
+  for part in 0 1 2 3 4 5 6 7; do
+    first=$((part * lines / 8 + 1))
+    sed -n "${first},$((first + 2))p" "$file" >"$out/loader/${name}_$part"
+  done
+  # A route and up to five routes that meet it, each cut to a few stations
+  # round the meeting point, so that the tables stay small.
+  for part in 0 1 2 3 4 5; do
+    pick=$((part * lines / 6 + 1))
+    awk -v pick="$pick" -v tmp="$out/query.table.tmp" '
+      { sub(/\r$/, ""); line[NR] = $0 }
+      END {
+        n = split(line[pick], first, " ")
+        if (n > 9) n = 9
+        text = first[1]
+        for (i = 2; i <= n; i++) { text = text " " first[i]; wanted[first[i]] = 1 }
+        print text > tmp
+        found = 0; last = first[n]
+        for (r = 1; r <= NR && found < 5; r++) {
+          if (r == pick) continue
+          m = split(line[r], other, " ")
+          for (i = 2; i <= m; i++) if (other[i] in wanted) break
+          if (i > m) continue
+          lo = (i > 4) ? i - 3 : 2; hi = (i + 4 < m) ? i + 4 : m
+          text = other[1]
+          for (j = lo; j <= hi; j++) text = text " " other[j]
+          print text > tmp
+          last = other[hi]; found++
+        }
+        printf "%s\t%s\t%s\t%s\n", first[2], last, first[1], other[1] > (tmp ".texts")
+      }' "$file"
+    IFS=$'\t' read -r start end start_route end_route <"$out/query.table.tmp.texts"
+    limit=$((part % 4))
+    query_seed "${name}_stations_$part" "$limit" "$start" "$end" "$out/query.table.tmp"
+    query_seed "${name}_routes_$part" "$limit" "\$$start_route" "\$$end_route" "$out/query.table.tmp"
+    query_seed "${name}_mixed_$part" 3 "$start" "\$$end_route" "$out/query.table.tmp"
+    rm -f "$out/query.table.tmp" "$out/query.table.tmp.texts"
+  done
+done

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (build/fuzz), writes their seeds and
+# runs one target. Without libFuzzer options it runs until stopped (Ctrl+C);
+# the corpus it grows is kept in build/fuzz/corpus/TARGET for the next run.
+#   tests/fuzz/run_fuzz.sh fuzz_loader                      # until stopped
+#   tests/fuzz/run_fuzz.sh fuzz_query -max_total_time=3600  # one hour
+#   tests/fuzz/run_fuzz.sh --corpus DIR --no-build fuzz_query -runs=20000
+# A finding is written to build/fuzz/findings/ and the run ends non-zero.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$root/build/fuzz
+corpus=""
+do_build=1
+while [ $# -gt 0 ]; do
+  case $1 in
+    --corpus) corpus=$2; shift 2 ;;
+    --no-build) do_build=0; shift ;;
+    *) break ;;
+  esac
+done
+target=${1:?usage: run_fuzz.sh [--corpus DIR] [--no-build] fuzz_loader|fuzz_query [libFuzzer options]}
+shift
+case $target in
+  fuzz_loader) dict=loader.dict; seeds=loader ;;
+  fuzz_query) dict=query.dict; seeds=query ;;
+  *) echo "run_fuzz.sh: unknown target $target" >&2; exit 2 ;;
+esac
+
+if [ "$do_build" -eq 1 ]; then
+  cmake -S "$root/tests/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  cmake --build "$build" -j 2 --target "$target" >/dev/null
+fi
+rm -rf "$build/seeds"
+bash "$root/tests/fuzz/make_seeds.sh" "$root" "$build/seeds"
+corpus=${corpus:-$build/corpus/$target}
+mkdir -p "$corpus" "$build/findings"
+
+# -timeout: one input may not take seconds; the query target keeps its
+# tables small for that. Leaks fail the run like any other finding.
+exec "$build/$target" "$corpus" "$build/seeds/$seeds" \
+  -dict="$root/tests/fuzz/$dict" -timeout=10 -rss_limit_mb=4096 \
+  -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "$@"
