@@ -69,10 +69,12 @@ kelvaro_wine_env() {
 # buttons (the prefix does not find them where Debian installs them); the
 # Chinese dialog font (SimSun, which "MS Shell Dlg" stands for in a Chinese
 # locale) replaced by WenQuanYi Micro Hei; and window frames drawn by Wine
-# itself, since there may be no window manager to draw them. Done once per
-# prefix; a new stamp name makes a changed list apply again.
+# itself, since there may be no window manager to draw them. The window
+# tests' own windows are unmanaged: without a window manager Wine waits two
+# seconds for one whenever a managed window is hidden. Done once per prefix;
+# a new stamp name makes a changed list apply again.
 kelvaro_wine_window_settings() {
-  local stamp="$WINEPREFIX/.kelvaro-window-settings-1"
+  local stamp="$WINEPREFIX/.kelvaro-window-settings-2"
   [ -f "$stamp" ] && return 0
   local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
   mkdir -p "$fonts"
@@ -85,7 +87,9 @@ kelvaro_wine_window_settings() {
   printf '%s\r\n' 'REGEDIT4' '' \
     '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
     '"SimSun"="WenQuanYi Micro Hei"' '"NSimSun"="WenQuanYi Micro Hei"' '' \
-    '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Decorated"="N"' >"$reg"
+    '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Decorated"="N"' '' \
+    '[HKEY_CURRENT_USER\Software\Wine\AppDefaults\kelvaro_win32_library_tests.exe\X11 Driver]' '"Managed"="N"' '' \
+    '[HKEY_CURRENT_USER\Software\Wine\AppDefaults\kelvaro_window_tests.exe\X11 Driver]' '"Managed"="N"' >"$reg"
   if wine reg import "$(winepath -w "$reg")" >/dev/null 2>&1; then
     wineserver -w || true
     touch "$stamp"
