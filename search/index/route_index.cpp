@@ -105,19 +105,30 @@ void CRouteIndex::AddRoutes(const CRouteTable& table, int nFirst, int nEnd) {
     }
     std::sort(olderPartners.begin(), olderPartners.end());
     olderPartners.erase(std::unique(olderPartners.begin(), olderPartners.end()), olderPartners.end());
+
+    // Where each changed route's new entries begin.
+    std::vector<std::size_t> firstNew(static_cast<std::size_t>(nEnd), 0);
     for (int route : olderPartners) {
         CollectTransfers(route, nFirst, seen, ++stamp, found);
         std::vector<CTransfer>& transfers = m_transfers[static_cast<std::size_t>(route)];
+        firstNew[static_cast<std::size_t>(route)] = transfers.size();
         transfers.reserve(transfers.size() + found.size());
         transfers.insert(transfers.end(), found.begin(), found.end());
     }
 
-    // Each entry's reverse answer is the partner's entry for this route.
-    auto fillReverse = [this](int route, int nLowestPartner) {
-        for (CTransfer& t : m_transfers[static_cast<std::size_t>(route)]) {
-            if (t.nRoute >= nLowestPartner) t.nStopThere = FindTransfer(t.nRoute, route)->nStopHere;
+    // Each new entry's reverse station is the partner's entry for this
+    // route. Sharing a station is symmetric, so visiting the changed routes
+    // by ascending index meets every partner's new entries in their own
+    // ascending order: a cursor per partner finds each without a search.
+    std::vector<int> changed(olderPartners);
+    for (int route = nFirst; route < nEnd; ++route) changed.push_back(route);
+    std::vector<std::size_t> cursor(firstNew);
+    for (int route : changed) {
+        std::vector<CTransfer>& transfers = m_transfers[static_cast<std::size_t>(route)];
+        for (std::size_t i = firstNew[static_cast<std::size_t>(route)]; i < transfers.size(); ++i) {
+            CTransfer& t = transfers[i];
+            const std::size_t partner = static_cast<std::size_t>(t.nRoute);
+            t.nStopThere = m_transfers[partner][cursor[partner]++].nStopHere;
         }
-    };
-    for (int route = nFirst; route < nEnd; ++route) fillReverse(route, 0);
-    for (int route : olderPartners) fillReverse(route, nFirst);
+    }
 }

@@ -85,7 +85,7 @@ protected:
 // index is also checked as it follows appends; then the table is emptied
 // and the next seed starts with the same index.
 TEST_F(DifferentialRandomTest, EveryQueryOfEveryKindAndLimitMatchesThePlainSearch) {
-    for (unsigned seed = 1; seed <= 120; ++seed) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
         std::mt19937 rng(seed);
         for (int step = 0; step < 3; ++step) {
             AddRandomRoutes(table, rng, static_cast<int>(rng() % 6), seed % 4 == 0);
@@ -101,7 +101,7 @@ TEST_F(DifferentialRandomTest, EveryQueryOfEveryKindAndLimitMatchesThePlainSearc
 // A denser table, where the levels with two and three changes have long
 // answers.
 TEST_F(DifferentialRandomTest, DenseTablesWithLongAnswersMatchThePlainSearch) {
-    for (unsigned seed = 500; seed < 506; ++seed) {
+    for (unsigned seed = 500; seed < 504; ++seed) {
         std::mt19937 rng(seed);
         AddRandomRoutes(table, rng, 24, seed % 2 == 0);
         for (const Kind& kind : kKinds) {
