@@ -40,7 +40,7 @@ void AppendTwoChangeLines(const CRouteToRouteQuery& q, CString& strResult) {
 
 void AppendThreeChangeLines(const CRouteToRouteQuery& q, CString& strResult) {
     CChainTails tails;
-    tails.Build(q.index, std::vector<int>{q.nEnd}, false);
+    tails.Build(q.index, std::vector<int>{q.nStart}, std::vector<int>{q.nEnd}, false);
     WriteLevel(strResult, [&](auto& sink) {
         tails.ForEachFrom(q.index, q.nStart, false, [&](int k, int t0, int m, int t1, int, int t2) {
             sink.Line("在 ", q.index.StopName(t0), " 转 ", RouteName(q.table, k), " 路到 ", q.index.StopName(t1),

@@ -98,7 +98,7 @@ void AppendTwoChangeLines(const CStationRouteQuery& q, CString& strResult) {
 template <typename Lines>
 void AppendThreeChangeLines(const CStationRouteQuery& q, CString& strResult) {
     CChainTails tails;
-    tails.Build(q.index, std::vector<int>{q.nRoute}, false);
+    tails.Build(q.index, q.serving, std::vector<int>{q.nRoute}, false);
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.serving) {
             tails.ForEachFrom(q.index, j, false, [&](int k, int t0, int m, int t1, int, int t2) {

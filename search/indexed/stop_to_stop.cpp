@@ -79,7 +79,7 @@ void AppendTwoChangeLines(const CStopToStopQuery& q, CString& strResult) {
 
 void AppendThreeChangeLines(const CStopToStopQuery& q, CString& strResult) {
     CChainTails tails;
-    tails.Build(q.index, q.endRoutes, true);
+    tails.Build(q.index, q.startRoutes, q.endRoutes, true);
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.startRoutes) {
             tails.ForEachFrom(q.index, j, true, [&](int k, int t0, int m, int t1, int l, int t2) {

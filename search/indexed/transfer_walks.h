@@ -65,9 +65,11 @@ struct CLeg {
 // that meet an end route (with FindTransferStop(K, M)).
 class CChainTails {
 public:
-    // endRoutes in the order the level visits them; the routes M of each K
-    // come by ascending or descending index.
-    void Build(const CRouteIndex& index, const std::vector<int>& endRoutes, bool bDescending);
+    // startRoutes are the routes J the walks will start from; endRoutes in
+    // the order the level visits them; the routes M of each K come by
+    // ascending or descending index.
+    void Build(const CRouteIndex& index, const std::vector<int>& startRoutes, const std::vector<int>& endRoutes,
+               bool bDescending);
 
     // walk(K, T0, M, T1, L, T2) for every itinerary J, K, M, L from the start
     // route J: K in the order given, then M, then L as Build ordered them.
@@ -108,8 +110,11 @@ private:
         }
     }
 
+    void BuildMiddleFromStart(const CRouteIndex& index, const std::vector<int>& middles, bool bDescending);
+    void BuildMiddleFromEnd(const CRouteIndex& index, const std::vector<char>& isMiddle, bool bDescending);
+
     CLegTable m_final;    // from M: (L, FindTransferStop(M, L))
-    CLegTable m_middle;   // from K: (M, FindTransferStop(K, M))
+    CLegTable m_middle;   // from K: (M, FindTransferStop(K, M)), for K next to a start route
 };
 
 }  // namespace indexed_search
