@@ -21,7 +21,8 @@ public:
     // EndDialog or the quit message, then destroys the dialog. Answers the
     // EndDialog result; IDABORT when the quit message ended the loop (the
     // quit message is then posted again for the loop around this one); -1
-    // when the dialog could not be created (reported to the user).
+    // when the dialog could not be created: a template that cannot be built
+    // means a broken program, so that is reported and the program ends.
     //
     // The owner is the parent given to the constructor or, without one, the
     // application's main window (unless that is this dialog); the dialog

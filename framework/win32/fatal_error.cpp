@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <exception>
 
 #include "framework/core/exceptions.h"

@@ -2,6 +2,8 @@
 // the queue while a dialog runs.
 #include "framework/win32/modal_loop.h"
 
+#include <cstdlib>
+
 #include "framework/win32/api/system_error.h"
 #include "framework/win32/fatal_error.h"
 #include "framework/win32/standard_ids.h"

@@ -4,6 +4,8 @@
 // the static library.
 #include "framework/win32/win_app.h"
 
+#include <cstdlib>
+
 #include "framework/win32/fatal_error.h"
 #include "framework/win32/modal_loop.h"
 #include "framework/win32/wnd.h"

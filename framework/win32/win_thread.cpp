@@ -4,6 +4,8 @@
 
 #include <process.h>
 
+#include <cstdlib>
+
 #include "framework/win32/fatal_error.h"
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
