@@ -18,8 +18,8 @@ namespace {
 
 // The three-change level grows with the fourth power of the table in the
 // worst case; small tables reach every path and keep each input fast.
-constexpr int kMaxRoutes = 12;
-constexpr int kMaxStationEntries = 96;
+constexpr int kMaxRoutes = 8;
+constexpr int kMaxStationEntries = 48;
 
 struct QueryInput {
     int limit = 0;

@@ -72,7 +72,7 @@ for file in "$data_dir"/*.txt; do
       { sub(/\r$/, ""); line[NR] = $0 }
       END {
         n = split(line[pick], first, " ")
-        if (n > 9) n = 9
+        if (n > 8) n = 8
         text = first[1]
         for (i = 2; i <= n; i++) { text = text " " first[i]; wanted[first[i]] = 1 }
         print text > tmp
@@ -82,7 +82,7 @@ for file in "$data_dir"/*.txt; do
           m = split(line[r], other, " ")
           for (i = 2; i <= m; i++) if (other[i] in wanted) break
           if (i > m) continue
-          lo = (i > 4) ? i - 3 : 2; hi = (i + 4 < m) ? i + 4 : m
+          lo = (i > 4) ? i - 3 : 2; hi = (i + 3 < m) ? i + 3 : m
           text = other[1]
           for (j = lo; j <= hi; j++) text = text " " other[j]
           print text > tmp
