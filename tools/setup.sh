@@ -4,7 +4,7 @@
 
 KELVARO_PACKAGES=(
   g++ cmake make pkg-config googletest libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev valgrind
+  clang libclang-rt-14-dev valgrind time
   mingw-w64 wine wine64 xvfb x11-utils xdotool imagemagick
   locales fonts-wqy-microhei
 )

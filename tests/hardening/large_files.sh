@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# kelvaro-query on very large data files: a 100 MB file and a single line of
+# 20 MB, both as many stations and as one long name. Each must load in
+# reasonable time (a hang fails after two minutes), answer, leave the file
+# as it was, and keep its memory within a small multiple of the file size;
+# the figures are printed. Arguments: the kelvaro-query binary, the source
+# folder. The files are made in the temporary folder and removed.
+set -u
+tool=$1
+src=$2
+fail=0
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+# Memory allowed per byte of data file. The table keeps every name as its
+# own string, each picker its entries and their case-folded keys, so one huge
+# name is held about ten times over; the measured figures are printed.
+max_rss_factor=${KELVARO_MAX_RSS_FACTOR:-12}
+time_limit=120
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+check() {  # check NAME EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then
+    echo "FAIL $1: expected [$2] got [$3]"
+    fail=1
+  fi
+}
+fingerprint() { echo "$(sha256sum <"$1") $(stat -c '%s %Y' "$1")"; }
+
+# measure NAME FILE ARGS...: runs the tool under GNU time; the answer goes to
+# $work/out, the status to $status; checks the time limit, the memory bound
+# and that the file is unchanged, and prints the figures. Fails (and answers
+# 1) when the tool has not finished in time.
+measure() {
+  local name=$1 file=$2; shift 2
+  touch -d '2001-02-03 04:05:06' "$file"
+  local before size
+  before=$(fingerprint "$file")
+  size=$(stat -c %s "$file")
+  status=0
+  timeout "$time_limit" /usr/bin/time -f '%M %e' -o "$work/time" "$tool" "$@" >"$work/out" 2>"$work/err" || status=$?
+  if [ "$status" -eq 124 ]; then
+    echo "FAIL $name: not finished after $time_limit s"
+    fail=1
+    return 1
+  fi
+  check "$name: status" 0 "$status"
+  check "$name: error output" "" "$(head -c 2000 "$work/err")"
+  check "$name: file untouched" "$before" "$(fingerprint "$file")"
+  local rss_kb seconds
+  read -r rss_kb seconds < <(tail -n 1 "$work/time")
+  awk -v n="$name" -v kb="$rss_kb" -v s="$seconds" -v size="$size" \
+    'BEGIN { printf "%s: %.1f MB file, max RSS %.1f MB (%.2f x the file), %s s\n", n, size / 1048576, kb / 1024, kb * 1024 / size, s }'
+  if [ $((rss_kb * 1024)) -gt $((size * max_rss_factor)) ]; then
+    echo "FAIL $name: max RSS ${rss_kb} KB is more than $max_rss_factor x the file"
+    fail=1
+  fi
+}
+
+# --- a 100 MB file: a real network (or the sample) over and over -------------
+network="$src/../shared/data/guangzhou_bus.txt"
+[ -f "$network" ] || network="$src/samples/bus.txt"
+copies=$(( (100 * 1024 * 1024 + $(stat -c %s "$network") - 1) / $(stat -c %s "$network") ))
+big="$work/big.txt"
+for _ in $(seq "$copies"); do cat "$network"; done >"$big"
+# Two stations of the first route: every copy of every route that serves
+# both answers with a direct line, so the answer grows with the copies.
+first_line=$(head -n 1 "$network" | tr -d '\r')
+station_a=$(cut -d ' ' -f 2 <<<"$first_line")
+station_b=$(cut -d ' ' -f 3 <<<"$first_line")
+single=$("$tool" --raw "$network" "$station_a" "$station_b" | wc -l)
+measure "100 MB file" "$big" --raw "$big" "$station_a" "$station_b"
+check "100 MB file: every copy answers" $((single * copies)) "$(wc -l <"$work/out")"
+rm -f "$big"
+
+# --- one line of 20 MB: many stations, then a single name ----------------------
+line="$work/line.txt"
+{ printf 'R'; seq -f ' s%.0f' 1 2400000 | tr -d '\n'; printf '\n'; } >"$line"
+if measure "20 MB line of stations" "$line" "$line" s1 s2400000; then
+  check "20 MB line: direct answer" "R 路可直达" "$(cat "$work/out")"
+  measure "20 MB line listed" "$line" --stations "$line"
+  check "20 MB line: every station" 2400000 "$(wc -l <"$work/out")"
+else
+  echo "  (time that grows with the square of the line's length: each station of a line copies and trims the rest of it)"
+fi
+
+head -c 20971520 /dev/zero | tr '\0' 'x' >"$line"
+measure "20 MB name" "$line" --stations "$line" &&
+  check "20 MB name: one station" 1 "$(wc -l <"$work/out")"
+rm -f "$line"
+
+[ "$fail" -eq 0 ] && echo "all checks passed"
+exit "$fail"
