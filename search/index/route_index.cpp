@@ -3,15 +3,26 @@
 
 #include <algorithm>
 
+#include "framework/core/exceptions.h"
+
 CRouteIndex::CRouteIndex() {
     m_routeStopStart.push_back(0);
     InternStop(CString());
 }
 
 void CRouteIndex::Synchronize(const CRouteTable& table) {
-    const int count = table.GetRouteCount();
-    if (&table != m_pTable || table.GetGeneration() != m_nGeneration || count < GetRouteCount()) Reset(table);
-    if (count > GetRouteCount()) AddRoutes(table, GetRouteCount(), count);
+    try {
+        WithLibraryOutOfMemory([&] {
+            const int count = table.GetRouteCount();
+            if (&table != m_pTable || table.GetGeneration() != m_nGeneration || count < GetRouteCount()) Reset(table);
+            if (count > GetRouteCount()) AddRoutes(table, GetRouteCount(), count);
+        });
+    } catch (...) {
+        // Memory ran out half-way: the next search must not trust what was
+        // built, so it starts again from an empty index.
+        m_pTable = nullptr;
+        throw;
+    }
 }
 
 int CRouteIndex::FindStop(const CString& strName) const {

@@ -1,6 +1,8 @@
 // Building the tails of the three-change itineraries.
 #include "search/indexed/transfer_walks.h"
 
+#include "framework/core/exceptions.h"
+
 namespace indexed_search {
 
 template <typename Generate>
@@ -15,6 +17,11 @@ void CChainTails::CLegTable::Build(int nRoutes, Generate&& generate) {
 
 void CChainTails::Build(const CRouteIndex& index, const std::vector<int>& startRoutes,
                         const std::vector<int>& endRoutes, bool bDescending) {
+    WithLibraryOutOfMemory([&] { BuildLegs(index, startRoutes, endRoutes, bDescending); });
+}
+
+void CChainTails::BuildLegs(const CRouteIndex& index, const std::vector<int>& startRoutes,
+                            const std::vector<int>& endRoutes, bool bDescending) {
     const int count = index.GetRouteCount();
     // An entry's reverse station is FindTransferStop(partner, owner): from
     // the end route's entries, the station each M names towards it.

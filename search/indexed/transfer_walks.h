@@ -110,6 +110,8 @@ private:
         }
     }
 
+    void BuildLegs(const CRouteIndex& index, const std::vector<int>& startRoutes, const std::vector<int>& endRoutes,
+                   bool bDescending);
     void BuildMiddleFromStart(const CRouteIndex& index, const std::vector<int>& middles, bool bDescending);
     void BuildMiddleFromEnd(const CRouteIndex& index, const std::vector<char>& isMiddle, bool bDescending);
 

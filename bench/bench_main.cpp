@@ -1,0 +1,82 @@
+// kelvaro_bench: the loader, the index and the indexed engine against the
+// plain searches, on the real networks of the shared data folder and a
+// generated city of 10,000 routes. Google Benchmark's own flags apply
+// (--benchmark_filter=engine/guangzhou, ...); --plain_budget_s=N sets how long
+// a plain search may be expected to take and still be run (default 60).
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "bench/generated_files.h"
+#include "bench/search_bench.h"
+
+namespace {
+
+constexpr int kQueriesPerLevel = 2;
+constexpr int kDraws = 2000;
+constexpr int kGeneratedRoutes = 10000;
+
+// Takes --plain_budget_s=N out of the arguments before the library sees them.
+double TakePlainBudget(int& argc, char** argv) {
+    double budget = 60;
+    const char prefix[] = "--plain_budget_s=";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], prefix, sizeof prefix - 1) == 0) {
+            budget = std::atof(argv[i] + sizeof prefix - 1);
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return budget;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CBenchResults results;
+    results.plainBudgetSeconds = TakePlainBudget(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    RegisterLoaderBenchmark(results);
+
+    const CGeneratedFile city("city", GenerateCity(kGeneratedRoutes, 7));
+    struct Source { std::string name, path; };
+    const std::string data = KELVARO_SHARED_DATA_DIR;
+    const std::vector<Source> sources = {
+        {"guangzhou_bus.txt", data + "/guangzhou_bus.txt"},
+        {"hongkong_kmb.txt", data + "/hongkong_kmb.txt"},
+        {"nyc_mta_bus.txt", data + "/nyc_mta_bus.txt"},
+        {"generated_10000_routes", city.Path()},
+    };
+    std::vector<std::unique_ptr<CBenchNetwork>> networks;
+    std::vector<std::vector<std::vector<CBenchQuery>>> samples;
+    for (const Source& source : sources) {
+        std::unique_ptr<CBenchNetwork> network = LoadBenchNetwork(source.name, source.path);
+        if (!network) continue;
+        std::fprintf(stderr, "%s: loaded; drawing the query sample\n", source.name.c_str());
+        std::vector<std::vector<CBenchQuery>> kinds;
+        for (unsigned k = 0; k < 4; ++k) {
+            kinds.push_back(SampleQueries(*network, kSearchKinds[k], 7919 * (k + 1) + static_cast<unsigned>(networks.size()),
+                                          kQueriesPerLevel, kDraws));
+        }
+        networks.push_back(std::move(network));
+        samples.push_back(std::move(kinds));
+    }
+    for (std::size_t i = 0; i < networks.size(); ++i) {
+        for (const Source& source : sources) {
+            if (source.name == networks[i]->m_strName) RegisterNetworkBenchmarks(*networks[i], results, source.path);
+        }
+    }
+    for (std::size_t i = 0; i < networks.size(); ++i) RegisterSearchBenchmarks(*networks[i], samples[i], results);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintSummary(results);
+    return 0;
+}

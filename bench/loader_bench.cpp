@@ -1,0 +1,45 @@
+// Loader benchmarks: LoadRouteFile with the in-memory pickers of the
+// command-line tool, on a generated file of about 10 MB with 200,000 station
+// occurrences, and on each network's file.
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+#include "bench/generated_files.h"
+#include "bench/search_bench.h"
+
+namespace {
+
+constexpr int kRoutes = 5000;
+constexpr int kStopsPerRoute = 40;      // 200,000 station occurrences
+constexpr int kDistinctStops = 20000;
+constexpr int kStopBytes = 52;          // with the blanks, just over 10 MiB
+
+}  // namespace
+
+double BenchmarkLoads(benchmark::State& state, const std::string& strPath, std::size_t nFileBytes) {
+    long long iterations = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        auto owner = std::make_unique<CCliLoaderOwner>();
+        const auto start = std::chrono::steady_clock::now();
+        LoadRouteFile(CString(strPath), owner.get());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++iterations;
+        state.PauseTiming();
+        if (owner->m_bFileError || owner->m_bOutOfMemory) state.SkipWithError("the file did not load");
+        owner.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<long long>(nFileBytes) * iterations);
+    return iterations > 0 ? seconds / static_cast<double>(iterations) : -1;
+}
+
+void RegisterLoaderBenchmark(CBenchResults& results) {
+    auto file = std::make_shared<CGeneratedFile>(
+        "loader", GenerateLoaderWorkload(kRoutes, kStopsPerRoute, kDistinctStops, kStopBytes, 2024));
+    results.loaderWorkloadBytes = file->Size();
+    benchmark::RegisterBenchmark("load/generated_10MB_200k_stations", [file, &results](benchmark::State& state) {
+        results.loaderWorkloadSeconds = BenchmarkLoads(state, file->Path(), file->Size());
+    })->Unit(benchmark::kMillisecond);
+}
