@@ -3,22 +3,39 @@
 
 #include <new>
 
+#include "search/indexed/indexed_search.h"
 #include "search/plain/plain_common.h"
 
 void CRouteSearch::SearchStopToStop(CString strStart, CString strEnd, CString& strResult) {
-    plain_search::SearchStopToStop(*this, *this, strStart, strEnd, strResult);
+    if (m_engine == SearchEngine::plain) {
+        plain_search::SearchStopToStop(*this, *this, strStart, strEnd, strResult);
+    } else {
+        indexed_search::SearchStopToStop(m_routeIndex, *this, *this, strStart, strEnd, strResult);
+    }
 }
 
 void CRouteSearch::SearchRouteToRoute(CString strStart, CString strEnd, CString& strResult) {
-    plain_search::SearchRouteToRoute(*this, *this, strStart, strEnd, strResult);
+    if (m_engine == SearchEngine::plain) {
+        plain_search::SearchRouteToRoute(*this, *this, strStart, strEnd, strResult);
+    } else {
+        indexed_search::SearchRouteToRoute(m_routeIndex, *this, *this, strStart, strEnd, strResult);
+    }
 }
 
 void CRouteSearch::SearchStopToRoute(CString strStart, CString strEnd, CString& strResult) {
-    plain_search::SearchStopToRoute(*this, *this, strStart, strEnd, strResult);
+    if (m_engine == SearchEngine::plain) {
+        plain_search::SearchStopToRoute(*this, *this, strStart, strEnd, strResult);
+    } else {
+        indexed_search::SearchStopToRoute(m_routeIndex, *this, *this, strStart, strEnd, strResult);
+    }
 }
 
 void CRouteSearch::SearchRouteToStop(CString strStart, CString strEnd, CString& strResult) {
-    plain_search::SearchRouteToStop(*this, *this, strStart, strEnd, strResult);
+    if (m_engine == SearchEngine::plain) {
+        plain_search::SearchRouteToStop(*this, *this, strStart, strEnd, strResult);
+    } else {
+        indexed_search::SearchRouteToStop(m_routeIndex, *this, *this, strStart, strEnd, strResult);
+    }
 }
 
 int CRouteSearch::FindRouteMarker(const CString& strText) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "route/route_table.h"
+#include "search/index/route_index.h"
 #include "search/search_kinds.h"
 
 class CRouteSearch : public CRouteTable, public CSearchHost {
@@ -28,6 +29,13 @@ public:
     void SearchRouteToRoute(CString strStart, CString strEnd, CString& strResult);
     void SearchStopToRoute(CString strStart, CString strEnd, CString& strResult);
     void SearchRouteToStop(CString strStart, CString strEnd, CString& strResult);
+
+    // Which engine the four kinds use. Both write the same text byte for
+    // byte; the plain scans stay as the reference the indexed engine is
+    // checked against (tests, fuzzing, benchmarks).
+    enum class SearchEngine { indexed, plain };
+    void SetSearchEngine(SearchEngine engine) { m_engine = engine; }
+    SearchEngine GetSearchEngine() const { return m_engine; }
 
     // Index of the first "$" of a text, stepping by whole characters; -1.
     static int FindRouteMarker(const CString& strText);
@@ -57,6 +65,11 @@ protected:
 
 private:
     void RunSearchKind(int nStartMarker, int nEndMarker);
+
+    SearchEngine m_engine = SearchEngine::indexed;
+    // Derived from the table and brought up to date at the start of every
+    // indexed search, under the table's lock.
+    CRouteIndex m_routeIndex;
 
     // What the search kinds ask of their host.
     int SearchTransferLimit() const override { return m_nMaxChgTime; }
