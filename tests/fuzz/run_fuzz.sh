@@ -35,6 +35,9 @@ bash "$root/tests/fuzz/make_seeds.sh" "$root" "$build/seeds"
 corpus=${corpus:-$build/corpus/$target}
 mkdir -p "$corpus" "$build/findings"
 
+# The searches allocate at nearly every step; a short allocation stack and a
+# small quarantine keep AddressSanitizer's bookkeeping from dominating.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=4:quarantine_size_mb=16}
 # -timeout: one input may not take seconds; the query target keeps its
 # tables small for that. Leaks fail the run like any other finding.
 exec "$build/$target" "$corpus" "$build/seeds/$seeds" \
