@@ -9,7 +9,7 @@
 #define IDD_ABOUTBOX 100
 #define IDS_ABOUTBOX 101                 /* that item's text */
 #define IDD_QUERY_DIALOG 102
-#define IDR_MAINFRAME 128                /* the application icon */
+#define IDR_MAINFRAME 128                /* the application icon; the main window's shortcuts */
 #define IDR_MAIN_MENU 129
 #define IDD_SET_MAX_CHG_TIME 131
 

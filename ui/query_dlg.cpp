@@ -7,7 +7,11 @@
 #include "framework/win32/standard_ids.h"
 #include "framework/win32/win_app.h"
 
-CQueryDlg::CQueryDlg(CWnd* pParent) : CDialog(IDD, pParent), m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {}
+CQueryDlg::CQueryDlg(CWnd* pParent) : CDialog(IDD, pParent), m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {
+    // Without its table, Ctrl+O does nothing and the menu item still opens
+    // a file.
+    LoadAccelTable(IDR_MAINFRAME);
+}
 
 void CQueryDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

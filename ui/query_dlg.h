@@ -12,6 +12,7 @@
 #include "framework/win32/controls.h"
 #include "framework/win32/dialog.h"
 #include "res/resource.h"
+#include "route/loader_gate.h"
 #include "route/route_loader.h"
 #include "route/win32/combo_picker_list.h"
 #include "search/route_search.h"
@@ -21,7 +22,8 @@ public:
     explicit CQueryDlg(CWnd* pParent = nullptr);
     // Destroys the members only: the route records belong to the table's
     // owners (the exit routine and the open command), which delete them.
-    ~CQueryDlg() override = default;
+    // Waits first for a loader that still runs (route/win32/loader_stop.cpp).
+    ~CQueryDlg() override;
 
     enum { IDD = IDD_QUERY_DIALOG };
 
@@ -41,6 +43,12 @@ public:
     void ReportFileError(const CFileException& error) override;
     // Has the UI thread run the exit routine.
     void RequestExit() override;
+    // True once an open or Exit has asked the running loader to stop.
+    bool LoadShouldStop() override;
+
+    // Whether a loader thread runs, and the hand-over when one must stop
+    // (route/win32/loader_stop.cpp). The loader thread reports its end here.
+    CLoaderGate m_loaderGate;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -62,6 +70,13 @@ protected:
 private:
     // The system menu's About item (ui/about_command.cpp).
     void AddAboutItemToSystemMenu();
+    // Stops a running loader and returns once it has finished, answering
+    // the loader's picker calls meanwhile; before the table is emptied.
+    void StopRunningLoader();
+    // Set while Show answers a query; an Exit that arrives meanwhile (from
+    // a message box the search shows) waits until the search has ended.
+    bool m_bAnswering = false;
+    bool m_bExitPending = false;
 
     // The pickers as the loader sees them.
     CComboPickerList m_startPickerList{m_cbStart};

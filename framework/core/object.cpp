@@ -1,7 +1,7 @@
 // Run-time class information of the root class.
 #include "framework/core/object.h"
 
-const CRuntimeClass CObject::classCObject = {"CObject", nullptr};
+const CRuntimeClass CObject::classCObject = {"CObject", nullptr, nullptr};
 
 bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBase) const {
     for (const CRuntimeClass* p = this; p != nullptr; p = p->m_pBaseClass) {

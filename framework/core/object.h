@@ -2,11 +2,19 @@
 // the virtual destructor that lets containers of CObject pointers own records.
 #pragma once
 
+class CObject;
+
 struct CRuntimeClass {
     const char* m_lpszClassName;
     const CRuntimeClass* m_pBaseClass;
+    // Makes a new object of the class with its default constructor; null
+    // for classes that are not dynamically creatable.
+    CObject* (*m_pfnCreateObject)();
 
     bool IsDerivedFrom(const CRuntimeClass* pBase) const;
+    // A new object (the caller owns it), or null when the class cannot be
+    // created this way.
+    CObject* CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
 };
 
 class CArchive;
@@ -36,7 +44,21 @@ public:                                                     \
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                         \
     const CRuntimeClass class_name::class##class_name = {                      \
-        #class_name, RUNTIME_CLASS(base_class_name)};                          \
+        #class_name, RUNTIME_CLASS(base_class_name), nullptr};                 \
+    const CRuntimeClass* class_name::GetRuntimeClass() const {                 \
+        return RUNTIME_CLASS(class_name);                                      \
+    }
+
+// A class that can also be created from its run-time class information
+// (CRuntimeClass::CreateObject); it needs a default constructor.
+#define DECLARE_DYNCREATE(class_name)   \
+    DECLARE_DYNAMIC(class_name)         \
+    static CObject* CreateObject();
+
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                       \
+    CObject* class_name::CreateObject() { return new class_name; }             \
+    const CRuntimeClass class_name::class##class_name = {                      \
+        #class_name, RUNTIME_CLASS(base_class_name), &class_name::CreateObject}; \
     const CRuntimeClass* class_name::GetRuntimeClass() const {                 \
         return RUNTIME_CLASS(class_name);                                      \
     }

@@ -6,6 +6,13 @@ IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 namespace {
 
+// A shortcut key sends its command with code 1 and no control; it runs the
+// same handler as the menu item, so it counts as code 0.
+WPARAM CommandOfShortcut(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+    if (nMessage == WM_COMMAND && lParam == 0 && HIWORD(wParam) == 1) return MAKEWPARAM(LOWORD(wParam), 0);
+    return wParam;
+}
+
 bool EntryMatches(const CMessageMapEntry& entry, UINT nMessage, WPARAM wParam) {
     if (entry.nMessage != nMessage) return false;
     if (nMessage != WM_COMMAND) return true;
@@ -35,7 +42,7 @@ const CMessageMapEntry* CCmdTarget::FindMessageEntry(UINT nMessage, WPARAM wPara
 }
 
 bool CCmdTarget::DispatchToMessageMap(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResult) {
-    const CMessageMapEntry* pEntry = FindMessageEntry(nMessage, wParam);
+    const CMessageMapEntry* pEntry = FindMessageEntry(nMessage, CommandOfShortcut(nMessage, wParam, lParam));
     if (pEntry == nullptr) return false;
     lResult = pEntry->pfnThunk(this, wParam, lParam);
     return true;

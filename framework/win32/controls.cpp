@@ -13,18 +13,49 @@ LPARAM TextParam(const char* lpszText) { return reinterpret_cast<LPARAM>(lpszTex
 }  // namespace
 
 int CComboBox::AddString(const char* lpszString) const {
-    return static_cast<int>(SendMessage(CB_ADDSTRING, 0, TextParam(lpszString)));
+    const int nIndex = static_cast<int>(SendMessage(CB_ADDSTRING, 0, TextParam(lpszString)));
+    std::lock_guard<std::mutex> lock(m_mirrorLock);
+    // The control answers where it put the entry; a failed add (CB_ERR,
+    // CB_ERRSPACE) changed nothing, and the mirror records nothing either.
+    if (m_pMirror) m_pMirror->Insert(nIndex, lpszString);
+    return nIndex;
 }
 
 int CComboBox::FindStringExact(int nIndexStart, const char* lpszFind) const {
+    {
+        std::lock_guard<std::mutex> lock(m_mirrorLock);
+        if (m_pMirror) return m_pMirror->FindStringExact(nIndexStart, lpszFind);
+    }
     return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), TextParam(lpszFind)));
+}
+
+void CComboBox::KeepEntryMirror(CListMirror::FoldKeyFunction pfnFoldKey) {
+    {
+        std::lock_guard<std::mutex> lock(m_mirrorLock);
+        if (m_pMirror) return;
+    }
+    // Read without the lock: each entry is a message to the control.
+    auto pMirror = std::make_unique<CListMirror>(pfnFoldKey);
+    const int nCount = GetCount();
+    for (int nIndex = 0; nIndex < nCount; ++nIndex) {
+        CString strEntry;
+        // A list that cannot be read whole keeps answering by messages.
+        if (GetLBText(nIndex, strEntry) == CB_ERR) return;
+        pMirror->Insert(nIndex, strEntry);
+    }
+    std::lock_guard<std::mutex> lock(m_mirrorLock);
+    m_pMirror = std::move(pMirror);
 }
 
 int CComboBox::SelectString(int nStartAfter, const char* lpszString) const {
     return static_cast<int>(SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), TextParam(lpszString)));
 }
 
-void CComboBox::ResetContent() const { SendMessage(CB_RESETCONTENT); }
+void CComboBox::ResetContent() const {
+    SendMessage(CB_RESETCONTENT);
+    std::lock_guard<std::mutex> lock(m_mirrorLock);
+    if (m_pMirror) m_pMirror->Clear();
+}
 
 int CComboBox::GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
 

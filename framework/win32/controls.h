@@ -1,8 +1,20 @@
 // Control objects: a combo box with its list, and a button. Every member is
 // one message to the control, so a worker thread may call them too; the
 // control's own thread carries each out and the caller waits for it.
+//
+// A combo box may keep a mirror of its list (KeepEntryMirror): its exact-match
+// search is then answered by the calling thread from the mirror, without a
+// message, which makes a load of tens of thousands of entries fast. The
+// mirror is valid while every change to the list goes through this object
+// and comes from one thread at a time; the mirror's lock is never held while
+// a message is sent, so a thread that waits for the control's thread never
+// holds it.
 #pragma once
 
+#include <memory>
+#include <mutex>
+
+#include "framework/core/list_mirror.h"
 #include "framework/win32/wnd.h"
 
 class CComboBox : public CWnd {
@@ -15,6 +27,12 @@ public:
     // Index of an entry equal to the text, letter case ignored, searching
     // the whole list from the entry after nIndexStart; CB_ERR when none.
     int FindStringExact(int nIndexStart, const char* lpszFind) const;
+    // From now on, keeps a mirror of the list's entries (read from the
+    // control now, then kept by AddString and ResetContent) and answers
+    // FindStringExact from it. pfnFoldKey must give two texts the same key
+    // exactly when the control finds them equal. Calling it again changes
+    // nothing.
+    void KeepEntryMirror(CListMirror::FoldKeyFunction pfnFoldKey);
     // Selects the first entry after nStartAfter that begins with the text,
     // letter case ignored, and shows it in the edit field; CB_ERR when none
     // does (the edit field is then left alone).
@@ -25,6 +43,10 @@ public:
     int SetCurSel(int nSelect) const;
     // The text of a list entry; CB_ERR when the index is outside the list.
     int GetLBText(int nIndex, CString& rString) const;
+
+private:
+    mutable std::mutex m_mirrorLock;
+    std::unique_ptr<CListMirror> m_pMirror;   // null until KeepEntryMirror
 };
 
 class CButton : public CWnd {

@@ -42,6 +42,17 @@ bool TranslateHelpKey(const MSG& msg) {
     return true;
 }
 
+// Answers true when the message was a shortcut of the main window and its
+// command has been sent. Only keys typed into the main window or one of its
+// controls count: a dialog open over it keeps its keys, as the main window
+// takes no commands from the user while it is disabled.
+bool TranslateMainWindowShortcut(MSG& msg) {
+    const CWnd* pMainWnd = AfxGetMainWnd();
+    if (pMainWnd == nullptr || pMainWnd->m_hWnd == nullptr || pMainWnd->m_hAccelTable == nullptr) return false;
+    if (msg.hwnd == nullptr || ::GetAncestor(msg.hwnd, GA_ROOT) != pMainWnd->m_hWnd) return false;
+    return ::TranslateAcceleratorW(pMainWnd->m_hWnd, pMainWnd->m_hAccelTable, &msg) != 0;
+}
+
 void NoteQuitMessage(int nExitCode) {
     if (tModalLoop.nDepth > 1) {
         ::PostQuitMessage(nExitCode);
@@ -79,6 +90,7 @@ bool RunModalLoop(HWND hDialog, const bool& bEnd) {
             return false;
         }
         if (TranslateHelpKey(msg)) continue;
+        if (TranslateMainWindowShortcut(msg)) continue;
         if (!::IsDialogMessageW(hDialog, &msg)) {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);

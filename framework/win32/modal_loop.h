@@ -7,7 +7,9 @@
 //
 // F1 without Shift, Ctrl or Alt in any window of the program that these
 // loops serve, and the system's help request (WM_HELP) in any of its
-// dialogs, become command ID_HELP to the application's main window.
+// dialogs, become command ID_HELP to the application's main window. The
+// main window's shortcuts (CWnd::LoadAccelTable) become its commands while
+// the keys go to it.
 #pragma once
 
 #include <windows.h>

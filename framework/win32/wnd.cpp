@@ -7,6 +7,7 @@
 
 #include "framework/win32/api/window_text.h"
 #include "framework/win32/data_exchange.h"
+#include "framework/win32/win_app.h"
 #include "framework/win32/window_placement.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -67,6 +68,11 @@ CWnd* CWnd::GetDlgItem(int nID) {
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
     m_systemMenu.m_hMenu = ::GetSystemMenu(m_hWnd, bRevert);
     return m_systemMenu.m_hMenu ? &m_systemMenu : nullptr;
+}
+
+BOOL CWnd::LoadAccelTable(UINT nIDResource) {
+    m_hAccelTable = ::LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
+    return m_hAccelTable != nullptr;
 }
 
 int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) const {

@@ -57,6 +57,12 @@ public:
     // belongs to this window.
     CMenu* GetSystemMenu(BOOL bRevert);
 
+    // Keyboard shortcuts for the window's commands, from the resources. The
+    // modal loops translate them for the main window only, and only while
+    // the keys go to it (see modal_loop.h). False when the table is missing.
+    BOOL LoadAccelTable(UINT nIDResource);
+    HACCEL m_hAccelTable = nullptr;   // freed by the system with the program
+
     int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = MB_OK) const;
 
     // Centres the window over its owner, or over the work area of its

@@ -18,3 +18,5 @@ void CQueryDlg::ReportFileError(const CFileException& error) {
 // Posted, not sent: the loader thread must not wait for the UI thread here,
 // and the exit routine must run on the UI thread.
 void CQueryDlg::RequestExit() { PostMessage(WM_COMMAND, MAKEWPARAM(ID_EXIT, 0), 0); }
+
+bool CQueryDlg::LoadShouldStop() { return m_loaderGate.StopRequested(); }

@@ -52,13 +52,17 @@ CKelvaroProcess::~CKelvaroProcess() {
     if (m_process.hThread) ::CloseHandle(m_process.hThread);
 }
 
-bool CKelvaroProcess::Start(std::string& strError) {
-    const std::string path = WindowsPathOf(TestConfig().strKelvaroPath);
+bool CKelvaroProcess::Start(std::string& strError) { return Start(strError, "", ""); }
+
+bool CKelvaroProcess::Start(std::string& strError, const std::string& strProgramPath,
+                            const std::string& strCurrentDir) {
+    const std::string path = WindowsPathOf(strProgramPath.empty() ? TestConfig().strKelvaroPath : strProgramPath);
+    const std::string currentDir = WindowsPathOf(strCurrentDir);
     std::string commandLine = "\"" + path + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
-    if (!::CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &m_process)) {
+    if (!::CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          currentDir.empty() ? nullptr : currentDir.c_str(), &startup, &m_process)) {
         strError = "cannot start " + path + ": error " + std::to_string(::GetLastError());
         return false;
     }

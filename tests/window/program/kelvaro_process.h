@@ -34,8 +34,13 @@ public:
     // caption "Kelvaro" among the process's top-level windows. False, with
     // the reason, when either fails.
     bool Start(std::string& strError);
+    // The same from another copy of the program (a Unix or Windows path;
+    // empty: the one under test) and in the given current directory (empty:
+    // the test's own).
+    bool Start(std::string& strError, const std::string& strProgramPath, const std::string& strCurrentDir);
 
     HWND MainWindow() const { return m_hMainWnd; }
+    DWORD ProcessId() const { return m_process.dwProcessId; }
     HWND Control(int nID) const { return ::GetDlgItem(m_hMainWnd, nID); }
     // The edit field of a picker (a drop-down combo box).
     HWND PickerEdit(int nID) const;

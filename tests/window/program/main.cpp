@@ -1,5 +1,5 @@
-// The window tests' entry point: kelvaro_window_tests KELVARO_EXE OUTPUT_DIR
-// (after GoogleTest's own options).
+// The entry point of the programs that test Kelvaro.exe from outside:
+// PROGRAM KELVARO_EXE OUTPUT_DIR (after GoogleTest's own options).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: kelvaro_window_tests KELVARO_EXE OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: %s KELVARO_EXE OUTPUT_DIR\n", argv[0]);
         return 2;
     }
     SetTestConfig(CProgramTestConfig{argv[1], argv[2]});
