@@ -14,7 +14,7 @@ fail=0
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 
 windows=0
-case $tool in *.exe) windows=1 ;; esac
+case $tool in *.exe) windows=1; export WINEDEBUG=${WINEDEBUG:--all} ;; esac
 
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
@@ -32,8 +32,8 @@ gbk() { printf '%s' "$1" | iconv -f UTF-8 -t GBK; }
 # The Windows path of a file under Wine's drive Z:, the root folder.
 winpath() { local path; path=$(realpath -m "$1"); printf 'Z:%s' "${path//\//\\}"; }
 
-# run FILE ARGS...: the tool on a data file (given last but for the query
-# texts), with stdout in $out, stderr in $err and the status in $status. A
+# run FILE ARGS...: the tool on a data file (placed after the options and
+# before the query texts), with stdout in $out, stderr in $err and the status in $status. A
 # hang ends after a minute with status 124. Under Wine the path becomes a
 # Windows path, line ends lose their CR, and output other than --raw's
 # becomes UTF-8 (the tool writes the data's GBK there).

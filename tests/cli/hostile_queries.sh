@@ -40,7 +40,7 @@ done
 
 status=0
 case $tool in
-  *.exe) timeout 120 wine "$tool" --batch --raw "$(winpath "$data")" <"$work/queries" 2>"$work/err" |
+  *.exe) WINEDEBUG=${WINEDEBUG:--all} timeout 120 wine "$tool" --batch --raw "$(winpath "$data")" <"$work/queries" 2>"$work/err" |
            tr -d '\r' >"$work/out" || status=$? ;;
   *) timeout 120 "$tool" --batch --raw "$data" <"$work/queries" >"$work/out" 2>"$work/err" || status=$? ;;
 esac
