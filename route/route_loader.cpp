@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "framework/core/mbcs.h"
 #include "framework/core/stdio_file.h"
 
 const char* const kOutOfMemoryText = "内存不足";
@@ -33,17 +34,24 @@ LineOutcome LoadLine(CRouteLoaderOwner& owner, const CString& strLine) {
 
     CString strStops = blank >= 0 ? strLine.Mid(blank) : strLine;
     strStops.Trim();
-    while (!strStops.IsEmpty()) {
-        const int next = strStops.Find(' ');
-        const CString strStop = next >= 0 ? strStops.Left(next) : strStops;
+    // Taking a station off the front of the trimmed part and trimming again
+    // never moves its end, so the part is walked by index rather than copied
+    // and trimmed anew for every station: a line costs its length, not its
+    // length times its station count. Every position the walk stands on
+    // starts a whole character.
+    const int nLength = strStops.GetLength();
+    for (int pos = 0; pos < nLength;) {
+        const int next = strStops.Find(' ', pos);
+        const int end = next >= 0 ? next : nLength;
+        const CString strStop = strStops.Mid(pos, end - pos);
         route->m_arrStops.Add(strStop);
         if (!AddStationToPickers(owner, strStop)) {
             owner.LoaderStartPicker().ResetContent();
             owner.LoaderEndPicker().ResetContent();
             return LineOutcome::outOfMemory;
         }
-        strStops = next >= 0 ? strStops.Mid(next) : CString();
-        strStops.Trim();
+        pos = end;
+        while (pos < nLength && mbcs::IsWhitespaceByte(static_cast<unsigned char>(strStops.GetAt(pos)))) ++pos;
     }
     owner.LoaderRouteTable().AppendRoute(route.release());
     return LineOutcome::appended;

@@ -6,6 +6,18 @@
 namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr char kEndOfData = 0x1A;
+
+// Appends the bytes, leaving out every NUL, a run at a time.
+void AppendWithoutNul(std::string& line, const char* bytes, std::size_t count) {
+    while (count > 0) {
+        const void* nul = std::memchr(bytes, '\0', count);
+        const std::size_t run = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - bytes) : count;
+        line.append(bytes, run);
+        const std::size_t used = nul ? run + 1 : run;
+        bytes += used;
+        count -= used;
+    }
+}
 }  // namespace
 
 CStdioFile::CStdioFile(const CString& strPathName)
@@ -31,11 +43,7 @@ bool CStdioFile::ReadString(CString& rString) {
         std::size_t stop = 0;
         while (stop < available && chunk[stop] != '\n' && chunk[stop] != kEndOfData) ++stop;
         if (stop > 0) readAnything = true;
-        WithLibraryOutOfMemory([&] {
-            for (std::size_t i = 0; i < stop; ++i) {
-                if (chunk[i] != '\0') line += chunk[i];
-            }
-        });
+        WithLibraryOutOfMemory([&] { AppendWithoutNul(line, chunk, stop); });
         m_pos += stop;
         if (stop == available) continue;
         if (chunk[stop] == kEndOfData) {
