@@ -6,28 +6,10 @@
 #include <functional>
 
 #include "tests/window/program/kelvaro_process.h"
+#include "tests/window/program/limit_dialog_driver.h"
 #include "tests/window/program/program_windows.h"
 
 namespace {
-
-constexpr int kSetMaxChgTimeCommand = 32784;
-constexpr int kLimitList = 1010;
-const wchar_t kLimitCaption[] = L"设置最大转车次数";
-
-LRESULT Selection(HWND hDialog) {
-    LRESULT lSelected = -2;
-    SendWithDeadline(::GetDlgItem(hDialog, kLimitList), LB_GETCURSEL, 0, 0, &lSelected);
-    return lSelected;
-}
-
-// Moves the list's selection with the arrow keys, as a user would.
-void MoveSelectionTo(HWND hDialog, int nLimit) {
-    HWND hList = ::GetDlgItem(hDialog, kLimitList);
-    const LRESULT lFrom = Selection(hDialog);
-    const UINT nKey = nLimit < lFrom ? VK_UP : VK_DOWN;
-    for (LRESULT i = lFrom; i != nLimit; i += nLimit < lFrom ? -1 : 1) PostKeyPress(hList, nKey);
-    EXPECT_TRUE(WaitUntil([&] { return Selection(hDialog) == nLimit; })) << "selection " << Selection(hDialog);
-}
 
 // Double-clicks an entry where the list shows it, scrolled into view.
 void DoubleClickEntry(HWND hDialog, int nIndex) {
@@ -51,34 +33,17 @@ protected:
         m_hMain = m_program.MainWindow();
     }
 
-    // Opens the dialog from the menu; null when it does not appear.
-    HWND OpenLimitDialog() {
-        ::PostMessageW(m_hMain, WM_COMMAND, MAKEWPARAM(kSetMaxChgTimeCommand, 0), 0);
-        return WaitForProcessWindow(m_program.ProcessId(), kLimitCaption);
-    }
-
-    bool WaitUntilClosed() {
-        return WaitForNoProcessWindow(m_program.ProcessId(), kLimitCaption) &&
-               WaitUntil([&] { return ::IsWindowEnabled(m_hMain) != FALSE; });
-    }
+    HWND OpenLimitDialog() { return ::OpenLimitDialog(m_program); }
+    bool WaitUntilClosed() { return WaitUntilLimitDialogClosed(m_program); }
 
     // The limit the dialog shows when it opens next: the one the program
     // holds.
     LRESULT LimitShownOnNextOpening() {
         HWND hDialog = OpenLimitDialog();
         if (hDialog == nullptr) return -3;
-        const LRESULT lSelected = Selection(hDialog);
+        const LRESULT lSelected = LimitSelection(hDialog);
         ClickButton(hDialog, IDCANCEL);
         return WaitUntilClosed() ? lSelected : -4;
-    }
-
-    // Confirms a limit with the arrow keys and OK.
-    void ConfirmLimit(int nLimit) {
-        HWND hDialog = OpenLimitDialog();
-        ASSERT_NE(hDialog, nullptr);
-        MoveSelectionTo(hDialog, nLimit);
-        ClickButton(hDialog, IDOK);
-        ASSERT_TRUE(WaitUntilClosed());
     }
 
     CKelvaroProcess m_program;
@@ -92,7 +57,7 @@ TEST_F(LimitDialogTest, FirstOpeningListsZeroToThreeWithTwoSelectedOverTheDisabl
     EXPECT_FALSE(::IsWindowEnabled(m_hMain)) << "modal over the main window";
     const std::vector<std::wstring> expected = {L"0", L"1", L"2", L"3"};
     EXPECT_EQ(ListBoxItems(::GetDlgItem(hDialog, kLimitList)), expected);
-    EXPECT_EQ(Selection(hDialog), 2);
+    EXPECT_EQ(LimitSelection(hDialog), 2);
 
     const std::string strPath = SaveScreenshot(hDialog, "kelvaro-limit-dialog");
     EXPECT_FALSE(strPath.empty());
@@ -124,12 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ConfirmCase{"ArrowKeysAndOk", 0,
                     [](HWND hDialog, int nLimit) {
-                        MoveSelectionTo(hDialog, nLimit);
+                        MoveLimitSelectionTo(hDialog, nLimit);
                         ClickButton(hDialog, IDOK);
                     }},
         ConfirmCase{"EnterInTheList", 3,
                     [](HWND hDialog, int nLimit) {
-                        MoveSelectionTo(hDialog, nLimit);
+                        MoveLimitSelectionTo(hDialog, nLimit);
                         PostKeyPress(::GetDlgItem(hDialog, kLimitList), VK_RETURN);
                     }},
         // A double click only selects: the dialog stays open until OK.
@@ -138,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                         DoubleClickEntry(hDialog, nLimit);
                         ::Sleep(500);
                         ASSERT_TRUE(::IsWindowVisible(hDialog)) << "a double click closed the dialog";
-                        EXPECT_EQ(Selection(hDialog), nLimit);
+                        EXPECT_EQ(LimitSelection(hDialog), nLimit);
                         ClickButton(hDialog, IDOK);
                     }}),
     [](const ::testing::TestParamInfo<ConfirmCase>& info) { return info.param.name; });
@@ -153,10 +118,10 @@ class LimitDismissTest : public LimitDialogTest, public ::testing::WithParamInte
 // A limit other than the default is confirmed first, so that a dismissed
 // dialog is seen to keep it rather than to fall back to 2.
 TEST_P(LimitDismissTest, ChangingTheSelectionAndLeavingChangesNothing) {
-    ASSERT_NO_FATAL_FAILURE(ConfirmLimit(1));
+    ASSERT_NO_FATAL_FAILURE(ConfirmLimit(m_program, 1));
     HWND hDialog = OpenLimitDialog();
     ASSERT_NE(hDialog, nullptr);
-    MoveSelectionTo(hDialog, 3);
+    MoveLimitSelectionTo(hDialog, 3);
     GetParam().dismiss(hDialog);
     ASSERT_TRUE(WaitUntilClosed()) << "the dialog is still open";
     EXPECT_EQ(LimitShownOnNextOpening(), 1);
@@ -171,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DismissCase>& info) { return info.param.name; });
 
 TEST_F(LimitDialogTest, EveryRunStartsWithTheDefault) {
-    ASSERT_NO_FATAL_FAILURE(ConfirmLimit(0));
+    ASSERT_NO_FATAL_FAILURE(ConfirmLimit(m_program, 0));
     EXPECT_EQ(LimitShownOnNextOpening(), 0);
     CKelvaroProcess second;
     std::string strError;
@@ -179,7 +144,7 @@ TEST_F(LimitDialogTest, EveryRunStartsWithTheDefault) {
     ::PostMessageW(second.MainWindow(), WM_COMMAND, MAKEWPARAM(kSetMaxChgTimeCommand, 0), 0);
     HWND hDialog = WaitForProcessWindow(second.ProcessId(), kLimitCaption);
     ASSERT_NE(hDialog, nullptr);
-    EXPECT_EQ(Selection(hDialog), 2);
+    EXPECT_EQ(LimitSelection(hDialog), 2);
     ClickButton(hDialog, IDCANCEL);
 }
 
