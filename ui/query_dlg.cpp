@@ -79,6 +79,13 @@ void CQueryDlg::OnClear() {
 }
 
 void CQueryDlg::OnExit() {
+    // The routes cannot go while a search reads them: Show exits for us
+    // when its search has ended.
+    if (m_bAnswering) {
+        m_bExitPending = true;
+        return;
+    }
+    StopRunningLoader();
     DeleteRoutesFromEnd();
     // The modal loop ends on the quit message; start-up then returns and
     // the process ends with code 0.
