@@ -13,6 +13,10 @@ constexpr int CB_ERR = -1;
 constexpr int CB_ERRSPACE = -2;
 #endif
 
+// The loader looks only at whether an answer is CB_ERRSPACE (AddString) or
+// CB_ERR (FindStringExact), so a list that carries out its additions later
+// (the window's batches) may answer 0 for an entry that is not in its control
+// yet.
 class CPickerList {
 public:
     virtual ~CPickerList() = default;

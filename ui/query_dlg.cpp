@@ -37,6 +37,7 @@ BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)
     ON_COMMAND(IDCANCEL, OnExit)
     ON_COMMAND(ID_SET_MAX_CHG_TIME, OnSetMaxChgTime)
     ON_COMMAND(ID_HELP, OnHelp)
+    ON_MESSAGE(WM_LOADER_PICKER_BATCH, OnLoaderPickerBatch)
 END_MESSAGE_MAP()
 
 BOOL CQueryDlg::OnInitDialog() {

@@ -49,6 +49,9 @@ public:
     // Whether a loader thread runs, and the hand-over when one must stop
     // (route/win32/loader_stop.cpp). The loader thread reports its end here.
     CLoaderGate m_loaderGate;
+    // The loader's picker additions on their way to the controls; the
+    // loader thread flushes it at its end.
+    CPickerBatch m_pickerBatch{*this, m_cbStart, m_cbEnd};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -64,6 +67,8 @@ protected:
     void OnClear();
     void OnSetMaxChgTime();
     void OnHelp();
+    // Carries out a batch of the loader's picker additions.
+    LRESULT OnLoaderPickerBatch(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -79,6 +84,6 @@ private:
     bool m_bExitPending = false;
 
     // The pickers as the loader sees them.
-    CComboPickerList m_startPickerList{m_cbStart};
-    CComboPickerList m_endPickerList{m_cbEnd};
+    CComboPickerList m_startPickerList{m_pickerBatch, CPickerBatch::kStartPicker};
+    CComboPickerList m_endPickerList{m_pickerBatch, CPickerBatch::kEndPicker};
 };

@@ -32,7 +32,21 @@ CFileOpenThread::CFileOpenThread(CQueryDlg* pDlg, CString strPathName)
 BOOL CFileOpenThread::InitInstance() {
     CLoaderFinishedNotice notice(m_pDlg->m_loaderGate);
     LoadRouteFile(m_strPathName, m_pDlg);
+    FinishPickers();
     return FALSE;
+}
+
+// The last batch goes to the pickers. If one of its additions found no room,
+// the loader had no later addition to hear it at, so it ends here the way
+// the loader ends for a full picker.
+void CFileOpenThread::FinishPickers() {
+    CPickerBatch& batch = m_pDlg->m_pickerBatch;
+    batch.Flush();
+    if (!batch.TakeNoRoomFailure()) return;
+    batch.Reset(CPickerBatch::kStartPicker);
+    batch.Reset(CPickerBatch::kEndPicker);
+    m_pDlg->ReportOutOfMemory();
+    m_pDlg->RequestExit();
 }
 
 int CFileOpenThread::ExitInstance() { return CWinThread::ExitInstance(); }

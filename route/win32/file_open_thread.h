@@ -2,7 +2,8 @@
 // data-file loader for its path into the main dialog and ends; the class
 // library deletes the object as the thread ends.
 //
-// The thread's last act is to tell the dialog's loader gate that it has
+// After the load the thread hands the last batch of picker additions to the
+// UI thread. Its last act is to tell the dialog's loader gate that it has
 // finished (also when the loader ended by an exception), so whoever waits to
 // empty the table (a new open, Exit) may go on; after that the thread
 // touches neither the dialog nor the table.
@@ -33,4 +34,7 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    void FinishPickers();
 };

@@ -11,7 +11,10 @@ CPickerList& CQueryDlg::LoaderEndPicker() { return m_endPickerList; }
 
 void CQueryDlg::ReportOutOfMemory() { MessageBox(kOutOfMemoryText, kSystemErrorCaption, MB_OK | MB_ICONERROR); }
 
+// Called by the loader thread only: what was added so far is shown before
+// the message.
 void CQueryDlg::ReportFileError(const CFileException& error) {
+    m_pickerBatch.Flush();
     MessageBox(FormatFileErrorMessage(error).GetString(), kSystemErrorCaption, MB_OK | MB_ICONERROR);
 }
 
@@ -19,4 +22,14 @@ void CQueryDlg::ReportFileError(const CFileException& error) {
 // and the exit routine must run on the UI thread.
 void CQueryDlg::RequestExit() { PostMessage(WM_COMMAND, MAKEWPARAM(ID_EXIT, 0), 0); }
 
-bool CQueryDlg::LoadShouldStop() { return m_loaderGate.StopRequested(); }
+// Asked before every line, so also the place where a batch that has waited
+// long enough goes to the pickers, however slowly the lines come.
+bool CQueryDlg::LoadShouldStop() {
+    m_pickerBatch.FlushIfDue();
+    return m_loaderGate.StopRequested();
+}
+
+LRESULT CQueryDlg::OnLoaderPickerBatch(WPARAM, LPARAM lParam) {
+    reinterpret_cast<CPickerBatch*>(lParam)->CarryOut();
+    return 0;
+}

@@ -1,0 +1,88 @@
+// Queuing the loader's picker additions and carrying them out in batches.
+#include "route/win32/picker_batch.h"
+
+#include "route/letter_case.h"
+
+namespace {
+
+// A batch waits at most this long, so the pickers visibly grow during a
+// load, and holds at most this many additions.
+constexpr ULONGLONG kMaxBatchDelayMs = 30;
+constexpr std::size_t kMaxBatchAdditions = 2048;
+
+}  // namespace
+
+CPickerBatch::CPickerBatch(CWnd& dialog, CComboBox& start, CComboBox& end)
+    : m_dialog(dialog), m_start(start), m_end(end) {}
+
+int CPickerBatch::QueueAdd(Picker picker, const CString& strText) {
+    CQueue& queue = m_queues[picker];
+    if (queue.bNoRoom) {
+        queue.bNoRoom = false;
+        return CB_ERRSPACE;
+    }
+    if (m_nQueued == 0) m_firstQueuedAt = ::GetTickCount64();
+    queue.texts.push_back(strText);
+    queue.keys.insert(letter_case::FoldKey(strText));
+    ++m_nQueued;
+    if (m_nQueued >= kMaxBatchAdditions || IsDue()) Flush();
+    return 0;
+}
+
+int CPickerBatch::FindStringExact(Picker picker, int nStartAfter, const CString& strText) {
+    // The control never matches the empty text, and neither does the queue.
+    if (!strText.IsEmpty() && m_queues[picker].keys.count(letter_case::FoldKey(strText)) != 0) return 0;
+    return ComboOf(picker).FindStringExact(nStartAfter, strText.GetString());
+}
+
+void CPickerBatch::Reset(Picker picker) {
+    CQueue& queue = m_queues[picker];
+    m_nQueued -= queue.texts.size();
+    queue.texts.clear();
+    queue.keys.clear();
+    ComboOf(picker).ResetContent();
+}
+
+void CPickerBatch::Flush() {
+    if (m_nQueued == 0) return;
+    // Sent, not posted: the loader goes on only once the entries are in the
+    // controls. A dialog that is gone answers at once, without carrying out.
+    m_dialog.SendMessage(WM_LOADER_PICKER_BATCH, 0, reinterpret_cast<LPARAM>(this));
+    for (CQueue& queue : m_queues) {
+        queue.texts.clear();
+        queue.keys.clear();
+    }
+    m_nQueued = 0;
+}
+
+void CPickerBatch::FlushIfDue() {
+    if (IsDue()) Flush();
+}
+
+bool CPickerBatch::TakeNoRoomFailure() {
+    bool bNoRoom = false;
+    for (CQueue& queue : m_queues) {
+        bNoRoom = bNoRoom || queue.bNoRoom;
+        queue.bNoRoom = false;
+    }
+    return bNoRoom;
+}
+
+bool CPickerBatch::IsDue() const { return m_nQueued != 0 && ::GetTickCount64() - m_firstQueuedAt >= kMaxBatchDelayMs; }
+
+void CPickerBatch::CarryOut() {
+    CarryOut(m_start, m_queues[kStartPicker]);
+    CarryOut(m_end, m_queues[kEndPicker]);
+}
+
+void CPickerBatch::CarryOut(CComboBox& combo, CQueue& queue) {
+    if (queue.texts.empty()) return;
+    // Without redrawing after every addition the control adds several
+    // times faster; it is redrawn once at the end.
+    combo.SendMessage(WM_SETREDRAW, FALSE);
+    for (const CString& strText : queue.texts) {
+        if (combo.AddString(strText.GetString()) == CB_ERRSPACE) queue.bNoRoom = true;
+    }
+    combo.SendMessage(WM_SETREDRAW, TRUE);
+    ::RedrawWindow(combo.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+}
