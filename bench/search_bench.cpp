@@ -83,6 +83,7 @@ void RegisterNetworkBenchmarks(CBenchNetwork& network, CBenchResults& results, c
         row.indexSeconds = TimedLoop(state, [&] {
             CRouteIndex index;
             index.Synchronize(row.pNetwork->Table());
+            index.EnsureTransfers();
             benchmark::DoNotOptimize(index);
         });
     })->Unit(benchmark::kMillisecond);

@@ -15,12 +15,23 @@ void CRouteIndex::Synchronize(const CRouteTable& table) {
         WithLibraryOutOfMemory([&] {
             const int count = table.GetRouteCount();
             if (&table != m_pTable || table.GetGeneration() != m_nGeneration || count < GetRouteCount()) Reset(table);
-            if (count > GetRouteCount()) AddRoutes(table, GetRouteCount(), count);
+            for (int route = GetRouteCount(); route < count; ++route) AddRouteStops(*table.GetRoute(route), route);
         });
     } catch (...) {
         // Memory ran out half-way: the next search must not trust what was
         // built, so it starts again from an empty index.
         m_pTable = nullptr;
+        throw;
+    }
+}
+
+void CRouteIndex::EnsureTransfers() {
+    const int nFirst = static_cast<int>(m_transfers.size());
+    if (nFirst >= GetRouteCount()) return;
+    try {
+        WithLibraryOutOfMemory([&] { AddTransfers(nFirst, GetRouteCount()); });
+    } catch (...) {
+        m_pTable = nullptr;  // as in Synchronize: start again next time
         throw;
     }
 }
@@ -95,12 +106,12 @@ void CRouteIndex::CollectTransfers(int nRoute, int nLowestPartner, std::vector<u
     std::sort(found.begin(), found.end(), [](const CTransfer& a, const CTransfer& b) { return a.nRoute < b.nRoute; });
 }
 
-// Takes in routes nFirst to nEnd - 1. Every pair of routes that involves a
+// Takes in the transfers of routes nFirst to nEnd - 1, whose stations are in
+// already (nEnd is every route the index holds). Every pair of routes that involves a
 // new route gets both of its entries: a new route is scanned against all
 // routes, and an older route that shares a station with a new one is scanned
 // against the new routes only. Each route's list is grown to its exact size.
-void CRouteIndex::AddRoutes(const CRouteTable& table, int nFirst, int nEnd) {
-    for (int route = nFirst; route < nEnd; ++route) AddRouteStops(*table.GetRoute(route), route);
+void CRouteIndex::AddTransfers(int nFirst, int nEnd) {
     m_transfers.resize(static_cast<std::size_t>(nEnd));
 
     std::vector<unsigned> seen(static_cast<std::size_t>(nEnd), 0);

@@ -7,7 +7,10 @@
 // whole (its generation changes), and a route never changes once appended.
 // So Synchronize, called at the start of every search under the table's
 // lock, starts again after an emptying and otherwise takes in just the routes
-// appended since the last search.
+// appended since the last search. The transfers between routes are taken in
+// only when a search first needs them (EnsureTransfers): a direct answer
+// needs none, and in a table where thousands of routes share each station
+// the pairs would cost far more than the answer.
 #pragma once
 
 #include <string>
@@ -35,8 +38,11 @@ public:
     // Brings the index up to date with the table. The caller holds the
     // table's lock (a search does, for its whole run).
     void Synchronize(const CRouteTable& table);
+    // Brings the transfers up to date with the routes Synchronize took in;
+    // called by a search before its first change level.
+    void EnsureTransfers();
 
-    int GetRouteCount() const { return static_cast<int>(m_transfers.size()); }
+    int GetRouteCount() const { return static_cast<int>(m_routeStopStart.size()) - 1; }
     int GetStopCount() const { return static_cast<int>(m_stopNames.size()); }
 
     // The id of a station name, or kNoStop when no route holds it.
@@ -58,7 +64,7 @@ public:
 
 private:
     void Reset(const CRouteTable& table);
-    void AddRoutes(const CRouteTable& table, int nFirst, int nEnd);
+    void AddTransfers(int nFirst, int nEnd);
     void AddRouteStops(const CRouteInfo& route, int nRoute);
     int InternStop(const CString& strName);
     void CollectTransfers(int nRoute, int nLowestPartner, std::vector<unsigned>& seen, unsigned nStamp,

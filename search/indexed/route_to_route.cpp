@@ -77,6 +77,7 @@ void SearchRouteToRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& hos
         return;
     }
 
+    index.EnsureTransfers();
     const CRouteToRouteQuery query{index, table, nStartRoute, nEndRoute};
     const int nLimit = host.SearchTransferLimit();
     AppendOneChangeLine(query, strResult);

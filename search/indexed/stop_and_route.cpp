@@ -137,6 +137,7 @@ void SearchStationAndRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& 
     }
     if (!strResult.IsEmpty() || nLimit == 0) return;
 
+    index.EnsureTransfers();
     if (nStop != CRouteIndex::kNoStop) serving = index.RoutesServing(nStop);
     AppendOneChangeLines<Lines>(query, strResult);
     if (!strResult.IsEmpty() || nLimit == 1) return;

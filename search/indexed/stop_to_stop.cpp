@@ -126,6 +126,7 @@ void SearchStopToStop(CRouteIndex& index, CRouteTable& table, CSearchHost& host,
     const int nLimit = host.SearchTransferLimit();
     AppendDirectLines(query, strResult);
     if (!strResult.IsEmpty() || nLimit == 0) return;
+    index.EnsureTransfers();
     AppendOneChangeLines(query, strResult);
     if (!strResult.IsEmpty() || nLimit == 1) return;
     AppendTwoChangeLines(query, strResult);

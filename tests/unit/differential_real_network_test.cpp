@@ -29,6 +29,7 @@ protected:
         owner.LoadRouteFile(NetworkPath(GetParam()));
         ASSERT_GT(table().GetRouteCount(), 0);
         index.Synchronize(table());
+        index.EnsureTransfers();
     }
 
     CRouteTable& table() { return owner.m_table; }
