@@ -7,6 +7,18 @@
 #include "route/picker_model.h"
 #include "route/route_loader.h"
 
+// The end picker's list is never read by the tool: it answers the loader as
+// a list would and keeps nothing, which saves an entry per station.
+class CUnreadPickerList : public CPickerList {
+public:
+    int AddString(const CString&) override { return m_nCount++; }
+    int FindStringExact(int, const CString&) override { return CB_ERR; }
+    void ResetContent() override { m_nCount = 0; }
+
+private:
+    int m_nCount = 0;
+};
+
 class CCliLoaderOwner : public CRouteLoaderOwner {
 public:
     ~CCliLoaderOwner() override { m_table.DeleteRoutesFromEnd(); }
@@ -23,7 +35,7 @@ public:
 
     CRouteTable m_table;
     CPickerListModel m_start;
-    CPickerListModel m_end;
+    CUnreadPickerList m_end;
     bool m_bOutOfMemory = false;
     bool m_bFileError = false;
     CFileException m_fileError{CFileException::none, 0, ""};
