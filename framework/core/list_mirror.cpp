@@ -12,7 +12,7 @@ void CListMirror::Insert(int nIndex, const CString& strText) {
     Split(m_nRoot, nIndex, nFirst, nRest);
     m_nRoot = Merge(Merge(nFirst, nNode), nRest);
     SetParent(m_nRoot, -1);
-    m_nodesByKey[m_pfnFoldKey(strText)].push_back(nNode);
+    m_nodesByKey[m_keyOf(strText)].push_back(nNode);
 }
 
 void CListMirror::Clear() {
@@ -23,7 +23,7 @@ void CListMirror::Clear() {
 
 int CListMirror::FindStringExact(int nIndexStart, const CString& strText) const {
     if (strText.IsEmpty()) return -1;
-    const auto found = m_nodesByKey.find(m_pfnFoldKey(strText));
+    const auto found = m_nodesByKey.find(m_keyOf(strText));
     if (found == m_nodesByKey.end()) return -1;
     const int nCount = GetCount();
     const int nFrom = (nIndexStart >= 0 && nIndexStart + 1 < nCount) ? nIndexStart + 1 : 0;

@@ -4,12 +4,13 @@
 // mirror never sorts: it places each entry at the index the control's add
 // answered, and so knows every entry's index as the control does.
 //
-// Equality is by key: two texts are equal when the fold function gives both
+// Equality is by key: two texts are equal when the key function gives both
 // the same key, which must be the control's notion of "equal, letter case
 // ignored" (checked against the real control by the window tests).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,9 +19,9 @@
 
 class CListMirror {
 public:
-    using FoldKeyFunction = std::string (*)(const CString& strText);
+    using KeyFunction = std::function<std::string(const CString& strText)>;
 
-    explicit CListMirror(FoldKeyFunction pfnFoldKey) : m_pfnFoldKey(pfnFoldKey) {}
+    explicit CListMirror(KeyFunction keyOf) : m_keyOf(std::move(keyOf)) {}
 
     // The control has inserted the text at nIndex; an index outside 0 to
     // GetCount() (an add that failed) records nothing.
@@ -58,7 +59,7 @@ private:
     int IndexOf(int nNode) const;
     std::uint32_t NextPriority();
 
-    FoldKeyFunction m_pfnFoldKey;
+    KeyFunction m_keyOf;
     std::vector<Node> m_nodes;
     int m_nRoot = -1;
     // Every entry of a key, as nodes; a list may hold equal entries (a

@@ -29,13 +29,15 @@ int CComboBox::FindStringExact(int nIndexStart, const char* lpszFind) const {
     return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), TextParam(lpszFind)));
 }
 
-void CComboBox::KeepEntryMirror(CListMirror::FoldKeyFunction pfnFoldKey) {
+void CComboBox::KeepEntryMirror() {
     {
         std::lock_guard<std::mutex> lock(m_mirrorLock);
         if (m_pMirror) return;
     }
     // Read without the lock: each entry is a message to the control.
-    auto pMirror = std::make_unique<CListMirror>(pfnFoldKey);
+    const LRESULT lLocale = SendMessage(CB_GETLOCALE);
+    if (lLocale != CB_ERR && lLocale != 0) m_lcid = static_cast<LCID>(lLocale);
+    auto pMirror = std::make_unique<CListMirror>([this](const CString& strText) { return ExactMatchKey(strText); });
     const int nCount = GetCount();
     for (int nIndex = 0; nIndex < nCount; ++nIndex) {
         CString strEntry;
@@ -49,6 +51,25 @@ void CComboBox::KeepEntryMirror(CListMirror::FoldKeyFunction pfnFoldKey) {
 
 int CComboBox::SelectString(int nStartAfter, const char* lpszString) const {
     return static_cast<int>(SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), TextParam(lpszString)));
+}
+
+// The control receives ANSI text and compares it as UTF-16 converted with
+// the ANSI code page, so the key is made the same way. A text the system
+// cannot make a key of keys as its own bytes, after a mark no sort key
+// begins with.
+std::string CComboBox::ExactMatchKey(const CString& strText) const {
+    const std::string& bytes = strText.Bytes();
+    const int nBytes = static_cast<int>(bytes.size());
+    std::wstring wide(bytes.size(), L'\0');
+    const int nWide = nBytes == 0 ? 0 : ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), nBytes, wide.data(), nBytes);
+    const DWORD dwFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
+    const int nKeyBytes = ::LCMapStringW(m_lcid, dwFlags, wide.data(), nWide, nullptr, 0);
+    std::string key(static_cast<std::size_t>(nKeyBytes > 0 ? nKeyBytes : 0), '\0');
+    if (nKeyBytes <= 0 ||
+        ::LCMapStringW(m_lcid, dwFlags, wide.data(), nWide, reinterpret_cast<LPWSTR>(key.data()), nKeyBytes) == 0) {
+        return std::string(1, '\xFF') + bytes;
+    }
+    return key;
 }
 
 void CComboBox::ResetContent() const {

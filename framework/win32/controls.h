@@ -5,14 +5,18 @@
 // A combo box may keep a mirror of its list (KeepEntryMirror): its exact-match
 // search is then answered by the calling thread from the mirror, without a
 // message, which makes a load of tens of thousands of entries fast. The
-// mirror is valid while every change to the list goes through this object
-// and comes from one thread at a time; the mirror's lock is never held while
-// a message is sent, so a thread that waits for the control's thread never
-// holds it.
+// mirror compares as the control does: by the system's sort key of each text
+// under the control's locale, letter case ignored, so texts the control finds
+// equal (case variants, but also the compatibility forms and ignorable
+// characters of the system's collation) have equal keys. The mirror is valid
+// while every change to the list goes through this object and comes from one
+// thread at a time; its lock is never held while a message is sent, so a
+// thread that waits for the control's thread never holds it.
 #pragma once
 
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "framework/core/list_mirror.h"
 #include "framework/win32/wnd.h"
@@ -29,10 +33,12 @@ public:
     int FindStringExact(int nIndexStart, const char* lpszFind) const;
     // From now on, keeps a mirror of the list's entries (read from the
     // control now, then kept by AddString and ResetContent) and answers
-    // FindStringExact from it. pfnFoldKey must give two texts the same key
-    // exactly when the control finds them equal. Calling it again changes
-    // nothing.
-    void KeepEntryMirror(CListMirror::FoldKeyFunction pfnFoldKey);
+    // FindStringExact from it. Calling it again changes nothing.
+    void KeepEntryMirror();
+    // The key under which the control's exact-match search finds two texts
+    // equal: their sort keys under the control's locale (read when the
+    // mirror started; the user's default before), letter case ignored.
+    std::string ExactMatchKey(const CString& strText) const;
     // Selects the first entry after nStartAfter that begins with the text,
     // letter case ignored, and shows it in the edit field; CB_ERR when none
     // does (the edit field is then left alone).
@@ -47,6 +53,7 @@ public:
 private:
     mutable std::mutex m_mirrorLock;
     std::unique_ptr<CListMirror> m_pMirror;   // null until KeepEntryMirror
+    LCID m_lcid = LOCALE_USER_DEFAULT;
 };
 
 class CButton : public CWnd {

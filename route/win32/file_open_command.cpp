@@ -1,7 +1,6 @@
 // The open command of the main dialog: choosing a data file and starting
 // its loader thread.
 #include "framework/win32/file_dialog.h"
-#include "route/letter_case.h"
 #include "route/win32/file_open_thread.h"
 #include "ui/query_dlg.h"
 
@@ -34,7 +33,7 @@ void CQueryDlg::OnFileOpen() {
 
     // The loader's duplicate test asks the start picker once per station
     // occurrence; the mirror answers without a message to the control.
-    m_cbStart.KeepEntryMirror(&letter_case::FoldKey);
+    m_cbStart.KeepEntryMirror();
 
     auto* pThread = new CFileOpenThread(this, strPathName);
     m_loaderGate.LoaderStarting();

@@ -1,7 +1,6 @@
 // Queuing the loader's picker additions and carrying them out in batches.
 #include "route/win32/picker_batch.h"
 
-#include "route/letter_case.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ int CPickerBatch::QueueAdd(Picker picker, const CString& strText) {
     }
     if (m_nQueued == 0) m_firstQueuedAt = ::GetTickCount64();
     queue.texts.push_back(strText);
-    queue.keys.insert(letter_case::FoldKey(strText));
+    queue.keys.insert(ComboOf(picker).ExactMatchKey(strText));
     ++m_nQueued;
     if (m_nQueued >= kMaxBatchAdditions || IsDue()) Flush();
     return 0;
@@ -31,7 +30,7 @@ int CPickerBatch::QueueAdd(Picker picker, const CString& strText) {
 
 int CPickerBatch::FindStringExact(Picker picker, int nStartAfter, const CString& strText) {
     // The control never matches the empty text, and neither does the queue.
-    if (!strText.IsEmpty() && m_queues[picker].keys.count(letter_case::FoldKey(strText)) != 0) return 0;
+    if (!strText.IsEmpty() && m_queues[picker].keys.count(ComboOf(picker).ExactMatchKey(strText)) != 0) return 0;
     return ComboOf(picker).FindStringExact(nStartAfter, strText.GetString());
 }
 

@@ -68,7 +68,7 @@ public:
 private:
     struct CQueue {
         std::vector<CString> texts;
-        std::unordered_set<std::string> keys;   // folded, for the duplicate test
+        std::unordered_set<std::string> keys;   // the control's keys, for the duplicate test
         bool bNoRoom = false;                   // set by CarryOut, told by QueueAdd
     };
 

@@ -1,0 +1,74 @@
+// What the open and Show tests do to Kelvaro.exe from outside: open a data
+// file through the real file dialog, read the pickers' lists, press Show,
+// find the message boxes. Every wait has a deadline.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/window/program/kelvaro_process.h"
+
+namespace open_show {
+
+constexpr int kStart = 1002;
+constexpr int kEnd = 1003;
+constexpr int kResult = 1005;
+constexpr int kShow = 1006;
+constexpr int kClear = 1007;
+constexpr int kOpenCommand = 57601;
+constexpr int kExitCommand = 32776;
+
+// The visible top-level window of the process with this caption, other than
+// the main window; null when none appears before the deadline.
+HWND WaitForWindow(const CKelvaroProcess& program, const std::wstring& caption, DWORD dwTimeoutMs = 10000);
+// True when no such window is left at the deadline.
+bool WaitForNoWindow(const CKelvaroProcess& program, const std::wstring& caption, DWORD dwTimeoutMs = 10000);
+
+// The file dialog that the open command shows: a dialog of the process that
+// holds a file name field; null when none appears before the deadline.
+HWND WaitForFileDialog(const CKelvaroProcess& program, DWORD dwTimeoutMs = 15000);
+// The dialog's file name field.
+HWND FileNameField(HWND hFileDialog);
+// Chooses the open command from the menu and waits for its file dialog.
+HWND ShowFileDialog(const CKelvaroProcess& program);
+// Types the path into the file name field and presses Open; true when the
+// dialog has closed.
+bool ConfirmFileDialog(const CKelvaroProcess& program, HWND hFileDialog, const std::string& windowsPath);
+// Presses Cancel; true when the dialog has closed.
+bool CancelFileDialog(const CKelvaroProcess& program, HWND hFileDialog);
+// Both of the above in one: the open command, the path, Open.
+bool OpenDataFile(const CKelvaroProcess& program, const std::string& windowsPath);
+
+// A picker's list entries in list order, and their number.
+std::vector<std::wstring> PickerEntries(const CKelvaroProcess& program, int nID);
+int PickerCount(const CKelvaroProcess& program, int nID);
+// Waits until the start picker's count stays the same for dwQuietMs (the
+// load has ended); answers that count, or -1 at the deadline.
+int WaitForLoadToSettle(const CKelvaroProcess& program, DWORD dwQuietMs = 1500, DWORD dwTimeoutMs = 120000);
+
+// Sets both pickers' edit texts, presses Show and waits until Show is
+// enabled again; answers the result box's text.
+std::wstring Ask(const CKelvaroProcess& program, const std::wstring& start, const std::wstring& end);
+// Presses a button of the main window as a click does (its command).
+void PressButton(const CKelvaroProcess& program, int nID);
+// Waits until Show is enabled (a query has ended).
+bool WaitForShowEnabled(const CKelvaroProcess& program, DWORD dwTimeoutMs = 60000);
+
+// The texts of a window's static controls (a message box's text is one).
+std::vector<std::wstring> StaticTexts(HWND hWnd);
+// Whether any of them contains the piece.
+bool HasStaticTextContaining(HWND hWnd, const std::wstring& piece);
+
+// A file's bytes, UTF-16 text to GBK bytes and back, and where the tests'
+// files are.
+std::string ReadFileBytes(const std::string& windowsPath);
+bool WriteFileBytes(const std::string& windowsPath, const std::string& bytes);
+std::string Gbk(const std::wstring& text);
+std::wstring Wide(const std::string& gbk);
+// The fixture file tests/fixtures/NAME, and OUTPUT_DIR/NAME, as Windows paths.
+std::string FixturePath(const std::string& name);
+std::string OutputPath(const std::string& name);
+
+}  // namespace open_show
