@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# kelvaro-query on very large data files: a 100 MB file and a single line of
-# 20 MB, both as many stations and as one long name. Each must load in
-# reasonable time (a hang fails after two minutes), answer, leave the file
-# as it was, and keep its memory within a small multiple of the file size;
-# the figures are printed. Arguments: the kelvaro-query binary, the source
+# kelvaro-query on very large data files: a 100 MB file, a single line of
+# 20 MB (as many stations and as one long name), and a small file of many
+# routes through one station. Each must load in reasonable time (a hang
+# fails after three minutes), answer without crashing, leave the file as it
+# was, and keep its memory within a small multiple of the file size; the
+# figures are printed. Arguments: the kelvaro-query binary, the source
 # folder. The files are made in the temporary folder and removed.
 set -u
 tool=$1
@@ -35,10 +36,19 @@ measure() {
   local before size
   before=$(fingerprint "$file")
   size=$(stat -c %s "$file")
+  # Address space capped well above the bound, so that a run that would
+  # take the machine's memory ends early instead (the cap is in KB).
+  local cap_kb=$(( (size * max_rss_factor * 2) / 1024 + 524288 ))
   status=0
-  timeout "$time_limit" /usr/bin/time -f '%M %e' -o "$work/time" "$tool" "$@" >"$work/out" 2>"$work/err" || status=$?
+  (ulimit -v "$cap_kb"; exec timeout "$time_limit" /usr/bin/time -f '%M %e' -o "$work/time" "$tool" "$@") \
+    >"$work/out" 2>"$work/err" || status=$?
   if [ "$status" -eq 124 ]; then
     echo "FAIL $name: not finished after $time_limit s"
+    fail=1
+    return 1
+  fi
+  if [ "$status" -ge 128 ] || grep -q '^Command terminated by signal' "$work/time"; then
+    echo "FAIL $name: the tool crashed ($(grep -m1 'signal' "$work/time"); $(head -c 300 "$work/err"))"
     fail=1
     return 1
   fi
@@ -55,29 +65,53 @@ measure() {
   fi
 }
 
-# --- a 100 MB file: a real network (or the sample) over and over -------------
+# --- a 100 MB file: a real network (or the sample) over and over ----------
+# Each copy's names get the copy's number, so the copies are separate
+# networks of real shape, as in a file for a whole province.
 network="$src/../shared/data/guangzhou_bus.txt"
 [ -f "$network" ] || network="$src/samples/bus.txt"
-copies=$(( (100 * 1024 * 1024 + $(stat -c %s "$network") - 1) / $(stat -c %s "$network") ))
+# A copy grows by its number's "_NNN" on every name.
+copy_size=$(( $(stat -c %s "$network") + 4 * $(wc -w <"$network") ))
+copies=$(( (104 * 1024 * 1024 + copy_size - 1) / copy_size ))
 big="$work/big.txt"
-for _ in $(seq "$copies"); do cat "$network"; done >"$big"
-# Two stations of the first route: every copy of every route that serves
-# both answers with a direct line, so the answer grows with the copies.
+LC_ALL=C awk -v copies="$copies" '{ sub(/\r$/, ""); line[NR] = $0 }
+  END {
+    for (k = 1; k <= copies; k++)
+      for (i = 1; i <= NR; i++) {
+        n = split(line[i], field, " ")
+        text = field[1] "_" k
+        for (j = 2; j <= n; j++) text = text " " field[j] "_" k
+        print text
+      }
+  }' "$network" >"$big"
+# Two stations of the first route of the last copy: the answer is the one the
+# network alone gives, so every copy was read.
 first_line=$(head -n 1 "$network" | tr -d '\r')
 station_a=$(cut -d ' ' -f 2 <<<"$first_line")
 station_b=$(cut -d ' ' -f 3 <<<"$first_line")
 single=$("$tool" --raw "$network" "$station_a" "$station_b" | wc -l)
-# Real names: the table, the pickers' entries and their keys.
-measure "100 MB file" 8 "$big" --raw "$big" "$station_a" "$station_b"
-check "100 MB file: every copy answers" $((single * copies)) "$(wc -l <"$work/out")"
+# Real names: about 5 times the file for the table and the pickers' entries
+# and keys, as much again for the search index's lists of meeting routes.
+measure "100 MB file" 20 "$big" --raw "$big" "${station_a}_$copies" "${station_b}_$copies" &&
+  check "100 MB file: the last copy answers" "$single" "$(wc -l <"$work/out")"
 rm -f "$big"
+
+# --- many routes through one station ----------------------------------------
+# 20,000 routes that all stop at one hub: a file of a third of a megabyte.
+# Any two of them meet there, so whatever is kept per pair of meeting routes
+# grows with the square of the file.
+hub="$work/hub.txt"
+seq 1 20000 | awk '{ print "R" $1, "hub", "s" $1 }' >"$hub"
+measure "20,000 routes through one station" 40 "$hub" "$hub" s1 s2 &&
+  check "one station: the change at the hub" "R1 路到 hub 转 R2 路可达" "$(cat "$work/out")"
+rm -f "$hub"
 
 # --- one line of 20 MB: many stations, then a single name ----------------------
 line="$work/line.txt"
 { printf 'R'; seq -f ' s%.0f' 1 2400000 | tr -d '\n'; printf '\n'; } >"$line"
-# 2.4 million names of 8 bytes: each costs a string in the route and an
-# entry and a key in each picker, several times its own size.
-if measure "20 MB line of stations" 40 "$line" "$line" s1 s2400000; then
+# 2.4 million names of 8 bytes: each costs a string in the route, an entry
+# and a key in each picker and its place in the index, some 400 bytes.
+if measure "20 MB line of stations" 64 "$line" "$line" s1 s2400000; then
   check "20 MB line: first and last station on the route" "R 路可直达" "$(cat "$work/out")"
 else
   echo "  (time that grows with the square of the line's length: each station of a line copies and trims the rest of it)"
