@@ -1,6 +1,8 @@
 // The command-line tool's queries: conversion, the dispatch, the answer.
 #include "cli/query_runner.h"
 
+#include <new>
+
 #include "route/route_loader.h"
 
 namespace {
@@ -45,7 +47,15 @@ bool CQueryRunner::Answer(const std::string& start, const std::string& end, cons
     m_search.m_strStart = strStart;
     m_search.m_strEnd = strEnd;
     m_search.m_bOutOfMemory = false;
-    m_search.AnswerChangedQuery();
+    try {
+        m_search.AnswerChangedQuery();
+    } catch (const std::bad_alloc&) {
+        // Memory ran out inside the search (the class library's exception):
+        // said like the out-of-memory the search reports itself, with the
+        // no-result message the window would then show.
+        m_search.m_bOutOfMemory = true;
+        m_search.m_strResult = kMsgNoRoute;
+    }
     m_search.m_bMaxChgTimeChanged = false;
     if (m_search.m_bOutOfMemory) ReportError(where, m_codec.ToTerminal(kOutOfMemoryText));
     m_out << m_codec.ToTerminal(ResultToLines(m_search.m_strResult.Bytes()));

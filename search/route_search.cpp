@@ -6,36 +6,46 @@
 #include "search/indexed/indexed_search.h"
 #include "search/plain/plain_common.h"
 
-void CRouteSearch::SearchStopToStop(CString strStart, CString strEnd, CString& strResult) {
-    if (m_engine == SearchEngine::plain) {
-        plain_search::SearchStopToStop(*this, *this, strStart, strEnd, strResult);
-    } else {
-        indexed_search::SearchStopToStop(m_routeIndex, *this, *this, strStart, strEnd, strResult);
+// Answers with the indexed engine unless the plain scans are asked for or the
+// index could not be built in memory for this table. When building it runs
+// out of memory, the partial index is dropped and the plain scans answer,
+// which write the same text and need no memory beyond their lists; the index
+// is tried again once the table has changed.
+template <typename PlainKind, typename IndexedKind>
+void CRouteSearch::RunKind(PlainKind plainKind, IndexedKind indexedKind, const CString& strStart,
+                           const CString& strEnd, CString& strResult) {
+    const bool bIndexFailedHere = m_bIndexFailed && m_nIndexFailedGeneration == GetGeneration() &&
+                                  m_nIndexFailedRouteCount == GetRouteCount();
+    if (m_engine == SearchEngine::indexed && !bIndexFailedHere) {
+        const CString strBefore = strResult;
+        try {
+            indexedKind(m_routeIndex, *this, *this, strStart, strEnd, strResult);
+            return;
+        } catch (const std::bad_alloc&) {
+            m_routeIndex = CRouteIndex();
+            m_bIndexFailed = true;
+            m_nIndexFailedGeneration = GetGeneration();
+            m_nIndexFailedRouteCount = GetRouteCount();
+            strResult = strBefore;
+        }
     }
+    plainKind(*this, *this, strStart, strEnd, strResult);
+}
+
+void CRouteSearch::SearchStopToStop(CString strStart, CString strEnd, CString& strResult) {
+    RunKind(plain_search::SearchStopToStop, indexed_search::SearchStopToStop, strStart, strEnd, strResult);
 }
 
 void CRouteSearch::SearchRouteToRoute(CString strStart, CString strEnd, CString& strResult) {
-    if (m_engine == SearchEngine::plain) {
-        plain_search::SearchRouteToRoute(*this, *this, strStart, strEnd, strResult);
-    } else {
-        indexed_search::SearchRouteToRoute(m_routeIndex, *this, *this, strStart, strEnd, strResult);
-    }
+    RunKind(plain_search::SearchRouteToRoute, indexed_search::SearchRouteToRoute, strStart, strEnd, strResult);
 }
 
 void CRouteSearch::SearchStopToRoute(CString strStart, CString strEnd, CString& strResult) {
-    if (m_engine == SearchEngine::plain) {
-        plain_search::SearchStopToRoute(*this, *this, strStart, strEnd, strResult);
-    } else {
-        indexed_search::SearchStopToRoute(m_routeIndex, *this, *this, strStart, strEnd, strResult);
-    }
+    RunKind(plain_search::SearchStopToRoute, indexed_search::SearchStopToRoute, strStart, strEnd, strResult);
 }
 
 void CRouteSearch::SearchRouteToStop(CString strStart, CString strEnd, CString& strResult) {
-    if (m_engine == SearchEngine::plain) {
-        plain_search::SearchRouteToStop(*this, *this, strStart, strEnd, strResult);
-    } else {
-        indexed_search::SearchRouteToStop(m_routeIndex, *this, *this, strStart, strEnd, strResult);
-    }
+    RunKind(plain_search::SearchRouteToStop, indexed_search::SearchRouteToStop, strStart, strEnd, strResult);
 }
 
 int CRouteSearch::FindRouteMarker(const CString& strText) {
