@@ -1,6 +1,8 @@
 // Driving Kelvaro.exe's open command, pickers and Show from outside.
 #include "tests/window/open_show/window_driver.h"
 
+#include "tests/window/program/program_windows.h"
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -50,13 +52,6 @@ HWND WaitForFound(const CKelvaroProcess& program, const std::wstring& caption, b
     HWND hFound = nullptr;
     WaitUntil([&] { return (hFound = FindWindowOf(program, caption, bFileDialog)) != nullptr; }, dwTimeoutMs);
     return hFound;
-}
-
-BOOL CALLBACK CollectStaticText(HWND hWnd, LPARAM lParam) {
-    wchar_t className[32] = {};
-    ::GetClassNameW(hWnd, className, 32);
-    if (std::wstring(className) == L"Static") reinterpret_cast<std::vector<std::wstring>*>(lParam)->push_back(TextOf(hWnd));
-    return TRUE;
 }
 
 }  // namespace
@@ -166,14 +161,8 @@ std::wstring Ask(const CKelvaroProcess& program, const std::wstring& start, cons
     return TextOf(program.Control(kResult));
 }
 
-std::vector<std::wstring> StaticTexts(HWND hWnd) {
-    std::vector<std::wstring> texts;
-    ::EnumChildWindows(hWnd, CollectStaticText, reinterpret_cast<LPARAM>(&texts));
-    return texts;
-}
-
 bool HasStaticTextContaining(HWND hWnd, const std::wstring& piece) {
-    for (const std::wstring& text : StaticTexts(hWnd)) {
+    for (const std::wstring& text : ::StaticTexts(hWnd)) {
         if (text.find(piece) != std::wstring::npos) return true;
     }
     return false;

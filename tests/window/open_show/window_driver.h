@@ -56,9 +56,8 @@ void PressButton(const CKelvaroProcess& program, int nID);
 // Waits until Show is enabled (a query has ended).
 bool WaitForShowEnabled(const CKelvaroProcess& program, DWORD dwTimeoutMs = 60000);
 
-// The texts of a window's static controls (a message box's text is one).
-std::vector<std::wstring> StaticTexts(HWND hWnd);
-// Whether any of them contains the piece.
+// Whether one of the window's static texts (a message box's text is one)
+// contains the piece.
 bool HasStaticTextContaining(HWND hWnd, const std::wstring& piece);
 
 // A file's bytes, UTF-16 text to GBK bytes and back, and where the tests'

@@ -1,0 +1,197 @@
+// The open command in the window: the real file dialog, the pickers' lists
+// after a load, the title, emptying before a second file, cancelling, a file
+// that cannot be read, and the data file left untouched.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/window/open_show/test_files.h"
+#include "tests/window/open_show/window_driver.h"
+#include "tests/window/program/program_windows.h"
+
+namespace open_show {
+namespace {
+
+// Texts for a failure message, whatever the test's code page.
+std::string HexOf(const std::vector<std::wstring>& texts) {
+    std::string all;
+    for (const std::wstring& text : texts) all += Gbk(text) + " | ";
+    return all;
+}
+
+class OpenCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string strError;
+        ASSERT_TRUE(m_program.Start(strError)) << strError;
+    }
+
+    // Opens the file and waits until its load has ended.
+    void Open(const std::string& path) {
+        ASSERT_TRUE(OpenDataFile(m_program, path)) << path;
+        WaitForLoadToSettle(m_program, 700);
+    }
+    bool IsEnabled(int nID) const { return ::IsWindowEnabled(m_program.Control(nID)) != FALSE; }
+    std::wstring Title() const { return TextOf(m_program.MainWindow()); }
+
+    CKelvaroProcess m_program;
+};
+
+std::vector<std::wstring> Sorted(std::vector<std::wstring> entries) {
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// The list is in the control's own order: each entry sorts at or after the
+// one before it, letter case ignored, by the system's collation.
+void ExpectSortedByTheSystem(const std::vector<std::wstring>& entries) {
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        EXPECT_NE(::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, entries[i - 1].c_str(), -1,
+                                   entries[i].c_str(), -1),
+                  CSTR_GREATER_THAN)
+            << "entry " << i << " sorts before the one above it";
+    }
+}
+
+TEST_F(OpenCommandTest, ExampleNetworkThroughTheFileDialogFillsBothPickers) {
+    Open(FixturePath("five_routes.txt"));
+    const std::vector<std::wstring> start = PickerEntries(m_program, kStart);
+    EXPECT_EQ(Sorted(start), Sorted(FiveRouteEntries()));
+    ExpectSortedByTheSystem(start);
+    EXPECT_EQ(PickerEntries(m_program, kEnd), start);
+    EXPECT_EQ(Title(), L"Kelvaro five_routes");
+    EXPECT_TRUE(IsEnabled(kShow));
+    EXPECT_TRUE(IsEnabled(kClear));
+}
+
+// Routes marked, every route's entry even when the name repeats, stations
+// once each with letter case ignored (the first spelling stays), and a
+// station equal to a route entry left out.
+TEST_F(OpenCommandTest, PickersListRoutesMarkedAndStationsOnceIgnoringCase) {
+    const std::string path = WriteTestFile("case_duplicates.txt", Gbk(L"12 A a B\r\n$X b 甲 乙\r\n12 $12 C 甲\r\n"));
+    Open(path);
+    const std::vector<std::wstring> start = PickerEntries(m_program, kStart);
+    EXPECT_EQ(Sorted(start), Sorted({L"$12", L"$12", L"$$X", L"A", L"B", L"C", L"甲", L"乙"}));
+    ExpectSortedByTheSystem(start);
+    EXPECT_EQ(PickerEntries(m_program, kEnd), start);
+}
+
+// The title names the file without folder and last extension; a name typed
+// without an extension gets .txt.
+TEST_F(OpenCommandTest, TitleNamesTheChosenFile) {
+    const std::string bytes = ReadFileBytes(FixturePath("five_routes.txt"));
+    struct Case {
+        std::string fileName;
+        std::string typed;
+        std::wstring title;
+    };
+    const Case cases[] = {
+        {"bus.txt", "bus.txt", L"Kelvaro bus"},
+        {"a.b.txt", "a.b.txt", L"Kelvaro a.b"},
+        {"typed.txt", "typed", L"Kelvaro typed"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = WriteTestFile(c.fileName, bytes);
+        const std::string typed = path.substr(0, path.size() - c.fileName.size()) + c.typed;
+        Open(typed);
+        EXPECT_EQ(Title(), c.title) << c.typed;
+        EXPECT_EQ(PickerCount(m_program, kStart), 10) << "loaded: " << c.typed;
+    }
+}
+
+TEST_F(OpenCommandTest, CancellingChangesNothing) {
+    HWND hFileDialog = ShowFileDialog(m_program);
+    ASSERT_NE(hFileDialog, nullptr);
+    ASSERT_TRUE(CancelFileDialog(m_program, hFileDialog));
+    EXPECT_EQ(Title(), L"Kelvaro");
+    EXPECT_FALSE(IsEnabled(kShow));
+    EXPECT_FALSE(IsEnabled(kClear));
+
+    Open(FixturePath("five_routes.txt"));
+    const std::wstring answer = Ask(m_program, L"甲", L"乙");
+    const std::vector<std::wstring> entries = PickerEntries(m_program, kStart);
+    hFileDialog = ShowFileDialog(m_program);
+    ASSERT_NE(hFileDialog, nullptr);
+    ASSERT_TRUE(CancelFileDialog(m_program, hFileDialog));
+    EXPECT_EQ(Title(), L"Kelvaro five_routes");
+    EXPECT_TRUE(IsEnabled(kShow));
+    EXPECT_TRUE(IsEnabled(kClear));
+    EXPECT_EQ(PickerEntries(m_program, kStart), entries);
+    EXPECT_EQ(TextOf(m_program.PickerEdit(kStart)), L"甲");
+    EXPECT_EQ(TextOf(m_program.PickerEdit(kEnd)), L"乙");
+    EXPECT_EQ(TextOf(m_program.Control(kResult)), answer);
+    EXPECT_EQ(Ask(m_program, L"甲", L"丙"), L"1 路到 乙 转 5 路可达\r\n1 路到 乙 转 2 路可达\r\n") << "the table is whole";
+}
+
+// Over a loaded table a new file empties pickers, texts and table first;
+// over an empty table (an empty file was opened) what the pickers hold stays.
+TEST_F(OpenCommandTest, SecondFileReplacesALoadedTableOnly) {
+    Open(WriteTestFile("empty.txt", ""));
+    EXPECT_EQ(Title(), L"Kelvaro empty");
+    EXPECT_TRUE(IsEnabled(kShow)) << "an empty file still enables Show";
+    EXPECT_TRUE(IsEnabled(kClear));
+    SetTextOf(m_program.PickerEdit(kStart), L"甲");
+
+    Open(FixturePath("five_routes.txt"));
+    EXPECT_EQ(TextOf(m_program.PickerEdit(kStart)), L"甲") << "the table was empty: the typed text stays";
+    EXPECT_EQ(Ask(m_program, L"甲", L"乙"), L"1 路可直达\r\n");
+
+    Open(WriteTestFile("other.txt", Gbk(L"9 子 丑\r\n")));
+    EXPECT_EQ(Sorted(PickerEntries(m_program, kStart)), Sorted({L"$9", L"子", L"丑"}));
+    EXPECT_EQ(TextOf(m_program.PickerEdit(kStart)), L"");
+    EXPECT_EQ(TextOf(m_program.PickerEdit(kEnd)), L"");
+    EXPECT_EQ(TextOf(m_program.Control(kResult)), L"");
+    EXPECT_EQ(Ask(m_program, L"甲", L"乙"), L"无法查到合适的路线！") << "no route of the first file is left";
+    EXPECT_EQ(Ask(m_program, L"子", L"丑"), L"9 路可直达\r\n");
+}
+
+// A typed name of a missing file (the dialog lets it through): the message
+// names the file and the reason; the title and buttons are as the open
+// command set them, and nothing was loaded. (The name is typed whole: Wine's
+// dialog adds the default extension only when a file with it exists.)
+TEST_F(OpenCommandTest, MissingFileIsReportedByName) {
+    const std::string missing = OutputPath("no_such_file.txt");
+    HWND hFileDialog = ShowFileDialog(m_program);
+    ASSERT_NE(hFileDialog, nullptr);
+    ASSERT_TRUE(ConfirmFileDialog(m_program, hFileDialog, missing));
+    HWND hMessage = WaitForWindow(m_program, L"系统错误");
+    ASSERT_NE(hMessage, nullptr) << "no message box";
+    EXPECT_TRUE(HasStaticTextContaining(hMessage, Wide(missing)))
+        << "the message names the file: " << HexOf(::StaticTexts(hMessage));
+    EXPECT_TRUE(HasStaticTextContaining(hMessage, L"文件不存在"));
+    EXPECT_GT(RedPixelCount(hMessage), 0) << "the error icon";
+    ClickButton(hMessage, IDOK);
+    EXPECT_TRUE(WaitForNoWindow(m_program, L"系统错误"));
+    EXPECT_EQ(Title(), L"Kelvaro no_such_file");
+    EXPECT_TRUE(IsEnabled(kShow));
+    EXPECT_TRUE(IsEnabled(kClear));
+    EXPECT_EQ(PickerCount(m_program, kStart), 0);
+}
+
+// The program only reads a data file: bytes and modification time are the
+// same after a load and after the program has ended.
+TEST_F(OpenCommandTest, DataFileIsNeverWritten) {
+    const std::string path = WriteTestFile("untouched.txt", ReadFileBytes(FixturePath("five_routes.txt")));
+    const std::string bytesBefore = ReadFileBytes(path);
+    FILETIME timeBefore{};
+    ASSERT_TRUE(LastWriteTime(path, timeBefore));
+    ::Sleep(1100);   // a write now would show in the time, even at coarse resolution
+
+    Open(path);
+    EXPECT_EQ(Ask(m_program, L"甲", L"戊"), L"无法查到合适的路线！");
+    FILETIME timeAfter{};
+    ASSERT_TRUE(LastWriteTime(path, timeAfter));
+    EXPECT_EQ(::CompareFileTime(&timeBefore, &timeAfter), 0);
+    EXPECT_EQ(ReadFileBytes(path), bytesBefore);
+
+    ::PostMessageW(m_program.MainWindow(), WM_COMMAND, MAKEWPARAM(kExitCommand, 0), 0);
+    DWORD dwExitCode = 1;
+    ASSERT_TRUE(m_program.WaitForExit(15000, dwExitCode));
+    EXPECT_EQ(dwExitCode, 0u);
+    ASSERT_TRUE(LastWriteTime(path, timeAfter));
+    EXPECT_EQ(::CompareFileTime(&timeBefore, &timeAfter), 0);
+    EXPECT_EQ(ReadFileBytes(path), bytesBefore);
+}
+
+}  // namespace
+}  // namespace open_show
