@@ -28,12 +28,24 @@ void CRouteIndex::Synchronize(const CRouteTable& table) {
 void CRouteIndex::EnsureTransfers() {
     const int nFirst = static_cast<int>(m_transfers.size());
     if (nFirst >= GetRouteCount()) return;
+    // Every pair of routes meeting at a station is an entry; a station that
+    // n routes serve makes up to n * n of them. Real cities stay below a
+    // million; a table where thousands of routes meet at one place would
+    // need gigabytes, so it is refused as out of memory before anything is
+    // allocated, and the search answers by the plain scans instead.
+    if (TransferPairBound() > kMaxTransferPairs) throw CMemoryException();
     try {
         WithLibraryOutOfMemory([&] { AddTransfers(nFirst, GetRouteCount()); });
     } catch (...) {
         m_pTable = nullptr;  // as in Synchronize: start again next time
         throw;
     }
+}
+
+unsigned long long CRouteIndex::TransferPairBound() const {
+    unsigned long long bound = 0;
+    for (const std::vector<int>& routes : m_stopRoutes) bound += 1ULL * routes.size() * routes.size();
+    return bound;
 }
 
 int CRouteIndex::FindStop(const CString& strName) const {

@@ -65,6 +65,10 @@ public:
 private:
     void Reset(const CRouteTable& table);
     void AddTransfers(int nFirst, int nEnd);
+    // At least the number of transfer entries the routes would make.
+    unsigned long long TransferPairBound() const;
+    // About 400 MB of entries; the largest real city needs under a million.
+    static constexpr unsigned long long kMaxTransferPairs = 32ULL * 1024 * 1024;
     void AddRouteStops(const CRouteInfo& route, int nRoute);
     int InternStop(const CString& strName);
     void CollectTransfers(int nRoute, int nLowestPartner, std::vector<unsigned>& seen, unsigned nStamp,

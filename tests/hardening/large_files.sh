@@ -102,7 +102,10 @@ rm -f "$big"
 # grows with the square of the file.
 hub="$work/hub.txt"
 seq 1 20000 | awk '{ print "R" $1, "hub", "s" $1 }' >"$hub"
-measure "20,000 routes through one station" 40 "$hub" "$hub" s1 s2 &&
+# The bound is what a pair list would break by far; at a third of a megabyte
+# the process's own few megabytes of code and library already make up ten
+# times the file, hence a larger factor than for the big files.
+measure "20,000 routes through one station" 64 "$hub" "$hub" s1 s2 &&
   check "one station: the change at the hub" "R1 路到 hub 转 R2 路可达" "$(cat "$work/out")"
 rm -f "$hub"
 
