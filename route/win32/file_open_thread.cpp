@@ -30,6 +30,8 @@ CFileOpenThread::CFileOpenThread(CQueryDlg* pDlg, CString strPathName)
     : m_strPathName(std::move(strPathName)), m_pDlg(pDlg) {}
 
 BOOL CFileOpenThread::InitInstance() {
+    // An object made by dynamic creation has no dialog to load into.
+    if (m_pDlg == nullptr) return FALSE;
     CLoaderFinishedNotice notice(m_pDlg->m_loaderGate);
     LoadRouteFile(m_strPathName, m_pDlg);
     FinishPickers();
