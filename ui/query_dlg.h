@@ -78,6 +78,8 @@ private:
     // Stops a running loader and returns once it has finished, answering
     // the loader's picker calls meanwhile; before the table is emptied.
     void StopRunningLoader();
+    // Starts a loader thread for the file; false (and told) when it cannot.
+    bool StartLoaderThread(const CString& strPathName);
     // Set while Show answers a query; an Exit that arrives meanwhile (from
     // a message box the search shows) waits until the search has ended.
     bool m_bAnswering = false;

@@ -1,5 +1,6 @@
 // The open command of the main dialog: choosing a data file and starting
 // its loader thread.
+#include "framework/win32/api/system_error.h"
 #include "framework/win32/file_dialog.h"
 #include "route/win32/file_open_thread.h"
 #include "ui/query_dlg.h"
@@ -9,8 +10,39 @@ namespace {
 const char kDataFileFilter[] = "文本文档 (*.txt)|*.txt||";
 const char kDataFileExtension[] = "txt";
 const char kTitlePrefix[] = "Kelvaro ";
+const char kCannotStartLoader[] = "无法开始读取数据文件";
 
 }  // namespace
+
+// A thread that cannot be started is told to the user; the buttons and the
+// title then stay as they were. Once resumed, the thread owns itself and
+// deletes itself as it ends.
+bool CQueryDlg::StartLoaderThread(const CString& strPathName) {
+    auto* pThread = new CFileOpenThread(this, strPathName);
+    m_loaderGate.LoaderStarting();
+    if (!pThread->CreateThread(CREATE_SUSPENDED)) {
+        const DWORD dwError = ::GetLastError();
+        m_loaderGate.LoaderFinished();
+        delete pThread;
+        MessageBox(DescribeSystemError(kCannotStartLoader, dwError).GetString(), kSystemErrorCaption,
+                   MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (pThread->ResumeThread() == static_cast<DWORD>(-1)) {
+        const DWORD dwError = ::GetLastError();
+        // The thread never ran a line of ours. Ended, its object is ours to
+        // delete; if even that fails it stays suspended for good, and the
+        // object stays with it.
+        const bool bEnded = ::TerminateThread(pThread->m_hThread, 1) &&
+                            ::WaitForSingleObject(pThread->m_hThread, 5000) == WAIT_OBJECT_0;
+        m_loaderGate.LoaderFinished();
+        if (bEnded) delete pThread;
+        MessageBox(DescribeSystemError(kCannotStartLoader, dwError).GetString(), kSystemErrorCaption,
+                   MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
+}
 
 void CQueryDlg::OnFileOpen() {
     // No flag of our own demands an existing file: a typed name of a missing
@@ -35,24 +67,7 @@ void CQueryDlg::OnFileOpen() {
     // occurrence; the mirror answers without a message to the control.
     m_cbStart.KeepEntryMirror();
 
-    auto* pThread = new CFileOpenThread(this, strPathName);
-    m_loaderGate.LoaderStarting();
-    if (!pThread->CreateThread(CREATE_SUSPENDED)) {
-        m_loaderGate.LoaderFinished();
-        delete pThread;
-        return;
-    }
-    if (pThread->ResumeThread() == static_cast<DWORD>(-1)) {
-        // The thread never ran a line of ours; it ends here, and the object
-        // is still ours to delete.
-        ::TerminateThread(pThread->m_hThread, 1);
-        ::WaitForSingleObject(pThread->m_hThread, INFINITE);
-        m_loaderGate.LoaderFinished();
-        delete pThread;
-        return;
-    }
-    // From here the thread owns itself and deletes itself as it ends.
-
+    if (!StartLoaderThread(strPathName)) return;
     m_btnShow.EnableWindow(TRUE);
     m_btnClear.EnableWindow(TRUE);
     SetWindowText(kTitlePrefix + dlgFile.GetFileTitle());
