@@ -12,8 +12,8 @@
 namespace open_show {
 namespace {
 
-// Texts for a failure message, whatever the test's code page.
-std::string HexOf(const std::vector<std::wstring>& texts) {
+// A window's texts for a failure message, as GBK bytes.
+std::string TextsOf(const std::vector<std::wstring>& texts) {
     std::string all;
     for (const std::wstring& text : texts) all += Gbk(text) + " | ";
     return all;
@@ -145,27 +145,43 @@ TEST_F(OpenCommandTest, SecondFileReplacesALoadedTableOnly) {
     EXPECT_EQ(Ask(m_program, L"子", L"丑"), L"9 路可直达\r\n");
 }
 
-// A typed name of a missing file (the dialog lets it through): the message
-// names the file and the reason; the title and buttons are as the open
-// command set them, and nothing was loaded. (The name is typed whole: Wine's
-// dialog adds the default extension only when a file with it exists.)
-TEST_F(OpenCommandTest, MissingFileIsReportedByName) {
-    const std::string missing = OutputPath("no_such_file.txt");
-    HWND hFileDialog = ShowFileDialog(m_program);
-    ASSERT_NE(hFileDialog, nullptr);
-    ASSERT_TRUE(ConfirmFileDialog(m_program, hFileDialog, missing));
-    HWND hMessage = WaitForWindow(m_program, L"系统错误");
-    ASSERT_NE(hMessage, nullptr) << "no message box";
-    EXPECT_TRUE(HasStaticTextContaining(hMessage, Wide(missing)))
-        << "the message names the file: " << HexOf(::StaticTexts(hMessage));
-    EXPECT_TRUE(HasStaticTextContaining(hMessage, L"文件不存在"));
-    EXPECT_GT(RedPixelCount(hMessage), 0) << "the error icon";
-    ClickButton(hMessage, IDOK);
-    EXPECT_TRUE(WaitForNoWindow(m_program, L"系统错误"));
-    EXPECT_EQ(Title(), L"Kelvaro no_such_file");
-    EXPECT_TRUE(IsEnabled(kShow));
-    EXPECT_TRUE(IsEnabled(kClear));
-    EXPECT_EQ(PickerCount(m_program, kStart), 0);
+// A file that cannot be read: a typed name of a missing file (the dialog
+// lets it through) and a file another program holds open. The message names
+// the file and the reason; the title and buttons are as the open command set
+// them, and nothing was loaded. (Names are typed whole: Wine's dialog adds
+// the default extension only when a file with it exists.)
+TEST_F(OpenCommandTest, FileThatCannotBeReadIsReportedByNameAndReason) {
+    const std::string held = WriteTestFile("held_open.txt", Gbk(L"1 甲 乙\r\n"));
+    HANDLE hHeld = ::CreateFileW(Wide(held).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
+    struct Case {
+        std::string path;
+        std::wstring reason;
+        std::wstring title;
+    };
+    const Case cases[] = {
+        {OutputPath("no_such_file.txt"), L"文件不存在", L"Kelvaro no_such_file"},
+        {held, L"文件正被另一个程序使用", L"Kelvaro held_open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        HWND hFileDialog = ShowFileDialog(m_program);
+        ASSERT_NE(hFileDialog, nullptr);
+        ASSERT_TRUE(ConfirmFileDialog(m_program, hFileDialog, c.path));
+        HWND hMessage = WaitForWindow(m_program, L"系统错误");
+        ASSERT_NE(hMessage, nullptr) << "no message box";
+        EXPECT_TRUE(HasStaticTextContaining(hMessage, Wide(c.path)))
+            << "the file is named: " << TextsOf(::StaticTexts(hMessage));
+        EXPECT_TRUE(HasStaticTextContaining(hMessage, c.reason)) << TextsOf(::StaticTexts(hMessage));
+        EXPECT_GT(RedPixelCount(hMessage), 0) << "the error icon";
+        ClickButton(hMessage, IDOK);
+        EXPECT_TRUE(WaitForNoWindow(m_program, L"系统错误"));
+        EXPECT_EQ(Title(), c.title);
+        EXPECT_TRUE(IsEnabled(kShow));
+        EXPECT_TRUE(IsEnabled(kClear));
+        EXPECT_EQ(PickerCount(m_program, kStart), 0);
+    }
+    ::CloseHandle(hHeld);
 }
 
 // The program only reads a data file: bytes and modification time are the
