@@ -15,7 +15,7 @@ namespace {
 
 // Large enough that its load in the window takes seconds, so every action
 // below lands in the middle of it (each test checks that it did).
-constexpr int kLargeLines = 60000;
+constexpr int kLargeLines = 100000;
 // Entries in the start picker that show the load is well under way.
 constexpr int kUnderWay = 3000;
 const wchar_t kNoRoute[] = L"无法查到合适的路线！";
