@@ -21,8 +21,11 @@ done
 target=${1:?usage: run_fuzz.sh [--corpus DIR] [--no-build] fuzz_loader|fuzz_query [libFuzzer options]}
 shift
 case $target in
-  fuzz_loader) dict=loader.dict; seeds=loader ;;
-  fuzz_query) dict=query.dict; seeds=query ;;
+  # Inputs of up to 1 KB reach every reading rule (line ends, NUL, 0x1A,
+  # lead bytes, blanks) at twice the speed of longer ones; large files are
+  # the hardening stage's. A later -max_len on the command line wins.
+  fuzz_loader) dict=loader.dict; seeds=loader; limits=(-max_len=1024) ;;
+  fuzz_query) dict=query.dict; seeds=query; limits=() ;;
   *) echo "run_fuzz.sh: unknown target $target" >&2; exit 2 ;;
 esac
 
@@ -30,8 +33,10 @@ if [ "$do_build" -eq 1 ]; then
   cmake -S "$root/tests/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
   cmake --build "$build" -j 2 --target "$target" >/dev/null
 fi
-rm -rf "$build/seeds"
-bash "$root/tests/fuzz/make_seeds.sh" "$root" "$build/seeds"
+# Seeds of their own for each run, so that both targets can run at once.
+seed_dir=$(mktemp -d "$build/seeds.XXXXXX")
+trap 'rm -rf "$seed_dir"' EXIT
+bash "$root/tests/fuzz/make_seeds.sh" "$root" "$seed_dir"
 corpus=${corpus:-$build/corpus/$target}
 mkdir -p "$corpus" "$build/findings"
 
@@ -40,6 +45,6 @@ mkdir -p "$corpus" "$build/findings"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=4:quarantine_size_mb=16}
 # -timeout: one input may not take seconds; the query target keeps its
 # tables small for that. Leaks fail the run like any other finding.
-exec "$build/$target" "$corpus" "$build/seeds/$seeds" \
+"$build/$target" "$corpus" "$seed_dir/$seeds" \
   -dict="$root/tests/fuzz/$dict" -timeout=10 -rss_limit_mb=4096 \
-  -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "$@"
+  -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "${limits[@]}" "$@"
