@@ -37,8 +37,13 @@ KELVARO_JOBS=$(nproc 2>/dev/null || echo 2)
 
 # kelvaro_build DIR [cmake options...]: configures once and builds.
 kelvaro_build() {
-  local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  kelvaro_build_from . "$@"
+}
+
+# The same for a CMake project of its own inside the tree (the fuzz targets).
+kelvaro_build_from() {
+  local source=$1 dir=$2; shift 2
+  cmake -S "$source" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$dir" -j "$KELVARO_JOBS"
 }
 

@@ -2,7 +2,7 @@
 # its seeds, built with clang, libFuzzer, AddressSanitizer and UBSan. Longer
 # runs: tests/fuzz/run_fuzz.sh (see README.md).
 kelvaro_fuzz_runs=20000
-if build_or_fail fuzz kelvaro_build build/fuzz -S tests/fuzz -DCMAKE_CXX_COMPILER=clang++; then
+if build_or_fail fuzz kelvaro_build_from tests/fuzz build/fuzz -DCMAKE_CXX_COMPILER=clang++; then
   for kelvaro_fuzz_target in fuzz_loader fuzz_query; do
     kelvaro_log "fuzz: $kelvaro_fuzz_target, $kelvaro_fuzz_runs runs"
     kelvaro_fuzz_corpus=$(mktemp -d)
