@@ -107,19 +107,25 @@ kelvaro_wine_window_settings() {
 # it answers.
 kelvaro_ensure_display() {
   if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return 0; fi
-  local n
-  for n in 91 92 93 94 95 96 97 98 99; do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-    KELVARO_XVFB_PID=$!
-    export DISPLAY=":$n"
-    local i
-    for i in $(seq 1 50); do
+  # Xvfb picks a free display itself and writes its number when it accepts
+  # connections; it also clears the locks of servers that have died, which
+  # a display list of our own would take for servers still running.
+  local number_file i
+  number_file=$(mktemp)
+  Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$number_file" 2>/dev/null &
+  KELVARO_XVFB_PID=$!
+  for i in $(seq 1 150); do
+    if [ -s "$number_file" ]; then
+      export DISPLAY=":$(head -n 1 "$number_file")"
+      rm -f "$number_file"
       xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.2
-    done
-    kill "$KELVARO_XVFB_PID" 2>/dev/null || true
+      break
+    fi
+    kill -0 "$KELVARO_XVFB_PID" 2>/dev/null || break
+    sleep 0.2
   done
+  rm -f "$number_file"
+  kill "$KELVARO_XVFB_PID" 2>/dev/null || true
   kelvaro_log "no X display could be started"
   return 1
 }
