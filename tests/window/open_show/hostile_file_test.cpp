@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "tests/window/open_show/program_test.h"
 #include "tests/window/open_show/test_files.h"
 #include "tests/window/open_show/window_driver.h"
 
@@ -13,25 +14,12 @@ namespace {
 
 const wchar_t kNoRoute[] = L"无法查到合适的路线！";
 
-class HostileFileTest : public ::testing::Test {
+class HostileFileTest : public RunningProgramTest {
 protected:
-    void SetUp() override {
-        std::string strError;
-        ASSERT_TRUE(m_program.Start(strError)) << strError;
-    }
     void Open(const std::string& path) {
-        ASSERT_TRUE(OpenDataFile(m_program, path)) << path;
-        WaitForLoadToSettle(m_program, 700);
+        OpenAndWaitForLoad(path);
         EXPECT_EQ(WaitForWindow(m_program, L"系统错误", 500), nullptr) << "a readable file gives no message";
     }
-    void ExpectOrderlyExit() {
-        ::PostMessageW(m_program.MainWindow(), WM_COMMAND, MAKEWPARAM(kExitCommand, 0), 0);
-        DWORD dwExitCode = 1;
-        ASSERT_TRUE(m_program.WaitForExit(15000, dwExitCode));
-        EXPECT_EQ(dwExitCode, 0u);
-    }
-
-    CKelvaroProcess m_program;
 };
 
 // The result box shows text up to its first NUL; names never hold one, so
@@ -43,14 +31,14 @@ TEST_F(HostileFileTest, NulBytesAndLoneLeadBytesLeaveAnswersWhole) {
     EXPECT_EQ(Ask(m_program, L"甲乙", L"丙"), L"78 路可直达\r\n");
     EXPECT_EQ(Ask(m_program, L"甲乙", L"丁"), L"78 路到 丙 转 2 路可达\r\n");
     EXPECT_EQ(Ask(m_program, L"甲乙", L"$3"), L"在本站乘坐 78 路到 丙 站转乘 2 路到 丁 站转乘 3 路\r\n");
-    ExpectOrderlyExit();
+    ExitAndExpectCodeZero(m_program);
 }
 
 TEST_F(HostileFileTest, EndOfDataMarkFirstLoadsNothing) {
     Open(WriteTestFile("ctrl_z_first.txt", "\x1A" + Gbk(L"1 甲 乙\r\n")));
     EXPECT_EQ(PickerCount(m_program, kStart), 0);
     EXPECT_EQ(Ask(m_program, L"甲", L"乙"), kNoRoute);
-    ExpectOrderlyExit();
+    ExitAndExpectCodeZero(m_program);
 }
 
 // 256 KB of bytes from a fixed generator: whatever it reads as, the window
@@ -66,7 +54,7 @@ TEST_F(HostileFileTest, RandomBytesAreReadAndAnswered) {
     EXPECT_GT(PickerCount(m_program, kStart), 0);
     const std::wstring answer = Ask(m_program, L"甲", L"乙");
     EXPECT_FALSE(answer.empty());
-    ExpectOrderlyExit();
+    ExitAndExpectCodeZero(m_program);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tests/window/open_show/program_test.h"
 #include "tests/window/open_show/test_files.h"
 #include "tests/window/open_show/window_driver.h"
 
@@ -33,27 +34,13 @@ void ExpectStillLoading(const CKelvaroProcess& program, const char* when) {
         << "the load had ended " << when << "; the test file is too small for this machine";
 }
 
-void ExpectExitCodeZero(CKelvaroProcess& program) {
-    DWORD dwExitCode = 12345;
-    ASSERT_TRUE(program.WaitForExit(15000, dwExitCode)) << "still running";
-    EXPECT_EQ(dwExitCode, 0u);
-}
-
 // The large file, written once for all the tests.
 const std::string& LargeFilePath() {
     static const std::string path = WriteTestFile("large_network.txt", LargeNetworkBytes("A", kLargeLines));
     return path;
 }
 
-class LoaderOverlapTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string strError;
-        ASSERT_TRUE(m_program.Start(strError)) << strError;
-    }
-
-    CKelvaroProcess m_program;
-};
+using LoaderOverlapTest = RunningProgramTest;
 
 std::wstring Station(int nIndex) { return L"A:S" + std::to_wstring(nIndex); }
 std::wstring DirectLine(int nRoute) { return L"A" + std::to_wstring(nRoute) + L" 路可直达\r\n"; }
@@ -125,14 +112,11 @@ TEST(LoaderExitTest, ExitDuringTheLoadEndsWithCodeZero) {
 // Open, query, open another file, query, exit: code 0. Run once more by
 // itself with Wine's error messages on, which must stay silent.
 TEST_F(LoaderOverlapTest, OpenQueryOpenAgainExitCycle) {
-    ASSERT_TRUE(OpenDataFile(m_program, FixturePath("five_routes.txt")));
-    WaitForLoadToSettle(m_program, 700);
+    OpenAndWaitForLoad(FixturePath("five_routes.txt"));
     EXPECT_EQ(Ask(m_program, L"甲", L"戊"), kNoRoute);
-    ASSERT_TRUE(OpenDataFile(m_program, WriteTestFile("cycle_second.txt", Gbk(L"9 子 丑 寅\r\n"))));
-    WaitForLoadToSettle(m_program, 700);
+    OpenAndWaitForLoad(WriteTestFile("cycle_second.txt", Gbk(L"9 子 丑 寅\r\n")));
     EXPECT_EQ(Ask(m_program, L"子", L"寅"), L"9 路可直达\r\n");
-    ::PostMessageW(m_program.MainWindow(), WM_COMMAND, MAKEWPARAM(kExitCommand, 0), 0);
-    ExpectExitCodeZero(m_program);
+    ExitAndExpectCodeZero(m_program);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "tests/window/open_show/program_test.h"
 #include "tests/window/open_show/test_files.h"
 #include "tests/window/open_show/window_driver.h"
 #include "tests/window/program/program_windows.h"
@@ -19,22 +20,11 @@ std::string TextsOf(const std::vector<std::wstring>& texts) {
     return all;
 }
 
-class OpenCommandTest : public ::testing::Test {
+class OpenCommandTest : public RunningProgramTest {
 protected:
-    void SetUp() override {
-        std::string strError;
-        ASSERT_TRUE(m_program.Start(strError)) << strError;
-    }
-
-    // Opens the file and waits until its load has ended.
-    void Open(const std::string& path) {
-        ASSERT_TRUE(OpenDataFile(m_program, path)) << path;
-        WaitForLoadToSettle(m_program, 700);
-    }
+    void Open(const std::string& path) { OpenAndWaitForLoad(path); }
     bool IsEnabled(int nID) const { return ::IsWindowEnabled(m_program.Control(nID)) != FALSE; }
     std::wstring Title() const { return TextOf(m_program.MainWindow()); }
-
-    CKelvaroProcess m_program;
 };
 
 std::vector<std::wstring> Sorted(std::vector<std::wstring> entries) {
@@ -200,10 +190,7 @@ TEST_F(OpenCommandTest, DataFileIsNeverWritten) {
     EXPECT_EQ(::CompareFileTime(&timeBefore, &timeAfter), 0);
     EXPECT_EQ(ReadFileBytes(path), bytesBefore);
 
-    ::PostMessageW(m_program.MainWindow(), WM_COMMAND, MAKEWPARAM(kExitCommand, 0), 0);
-    DWORD dwExitCode = 1;
-    ASSERT_TRUE(m_program.WaitForExit(15000, dwExitCode));
-    EXPECT_EQ(dwExitCode, 0u);
+    ExitAndExpectCodeZero(m_program);
     ASSERT_TRUE(LastWriteTime(path, timeAfter));
     EXPECT_EQ(::CompareFileTime(&timeBefore, &timeAfter), 0);
     EXPECT_EQ(ReadFileBytes(path), bytesBefore);

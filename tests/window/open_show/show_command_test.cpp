@@ -4,6 +4,7 @@
 // prefix selection).
 #include <gtest/gtest.h>
 
+#include "tests/window/open_show/program_test.h"
 #include "tests/window/open_show/window_driver.h"
 #include "tests/window/program/limit_dialog_driver.h"
 
@@ -12,18 +13,16 @@ namespace {
 
 const wchar_t kNoRoute[] = L"无法查到合适的路线！";
 
-class ShowCommandTest : public ::testing::Test {
+class ShowCommandTest : public RunningProgramTest {
 protected:
     void SetUp() override {
-        std::string strError;
-        ASSERT_TRUE(m_program.Start(strError)) << strError;
+        RunningProgramTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(OpenDataFile(m_program, FixturePath("five_routes.txt")));
         ASSERT_EQ(WaitForLoadToSettle(m_program, 700), 10);
     }
 
     std::wstring Result() const { return TextOf(m_program.Control(kResult)); }
-
-    CKelvaroProcess m_program;
 };
 
 TEST_F(ShowCommandTest, ExampleRowsAtEveryTransferLimit) {
