@@ -20,28 +20,25 @@ const char kCannotStartLoader[] = "无法开始读取数据文件";
 bool CQueryDlg::StartLoaderThread(const CString& strPathName) {
     auto* pThread = new CFileOpenThread(this, strPathName);
     m_loaderGate.LoaderStarting();
+    DWORD dwError = 0;
     if (!pThread->CreateThread(CREATE_SUSPENDED)) {
-        const DWORD dwError = ::GetLastError();
-        m_loaderGate.LoaderFinished();
+        dwError = ::GetLastError();
         delete pThread;
-        MessageBox(DescribeSystemError(kCannotStartLoader, dwError).GetString(), kSystemErrorCaption,
-                   MB_OK | MB_ICONERROR);
-        return false;
-    }
-    if (pThread->ResumeThread() == static_cast<DWORD>(-1)) {
-        const DWORD dwError = ::GetLastError();
+    } else if (pThread->ResumeThread() == static_cast<DWORD>(-1)) {
+        dwError = ::GetLastError();
         // The thread never ran a line of ours. Ended, its object is ours to
         // delete; if even that fails it stays suspended for good, and the
         // object stays with it.
         const bool bEnded = ::TerminateThread(pThread->m_hThread, 1) &&
                             ::WaitForSingleObject(pThread->m_hThread, 5000) == WAIT_OBJECT_0;
-        m_loaderGate.LoaderFinished();
         if (bEnded) delete pThread;
-        MessageBox(DescribeSystemError(kCannotStartLoader, dwError).GetString(), kSystemErrorCaption,
-                   MB_OK | MB_ICONERROR);
-        return false;
+    } else {
+        return true;
     }
-    return true;
+    m_loaderGate.LoaderFinished();
+    MessageBox(DescribeSystemError(kCannotStartLoader, dwError).GetString(), kSystemErrorCaption,
+               MB_OK | MB_ICONERROR);
+    return false;
 }
 
 void CQueryDlg::OnFileOpen() {
