@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "res/resource.h"
 #include "tests/window/program/kelvaro_process.h"
 
 namespace open_show {
 
-constexpr int kStart = 1002;
-constexpr int kEnd = 1003;
-constexpr int kResult = 1005;
-constexpr int kShow = 1006;
-constexpr int kClear = 1007;
-constexpr int kOpenCommand = 57601;
-constexpr int kExitCommand = 32776;
+constexpr int kStart = IDC_START;
+constexpr int kEnd = IDC_END;
+constexpr int kResult = IDC_RESULT;
+constexpr int kShow = IDC_SHOW;
+constexpr int kClear = IDC_CLEAR;
+constexpr int kOpenCommand = 57601;   // the class library's standard open command
+constexpr int kExitCommand = ID_EXIT;
 
 // The visible top-level window of the process with this caption, other than
 // the main window; null when none appears before the deadline.

@@ -5,14 +5,15 @@
 
 #include <functional>
 
+#include "res/resource.h"
 #include "tests/window/program/kelvaro_process.h"
 #include "tests/window/program/program_windows.h"
 
 namespace {
 
-constexpr int kAboutCommand = 32777;
+constexpr int kAboutCommand = ID_ABOUT;
 constexpr int kAboutSysCommand = 16;
-constexpr int kStart = 1002;
+constexpr int kStart = IDC_START;
 const wchar_t kAboutCaption[] = L"关于 Kelvaro软件";
 
 // The popup menus of a process that are showing.

@@ -8,15 +8,16 @@
 #include <functional>
 #include <string>
 
+#include "res/resource.h"
 #include "tests/window/program/kelvaro_process.h"
 #include "tests/window/program/program_windows.h"
 
 namespace {
 
 constexpr int kHelpCommand = 57670;
-constexpr int kAboutCommand = 32777;
+constexpr int kAboutCommand = ID_ABOUT;
 constexpr int kSetMaxChgTimeCommand = 32784;
-constexpr int kStart = 1002;
+constexpr int kStart = IDC_START;
 const wchar_t kErrorCaption[] = L"系统错误";
 const wchar_t kNoDocument[] = L"帮助文档不存在";
 

@@ -5,10 +5,11 @@
 
 #include <windows.h>
 
+#include "res/resource.h"
 #include "tests/window/program/kelvaro_process.h"
 
 constexpr int kSetMaxChgTimeCommand = 32784;
-constexpr int kLimitList = 1010;
+constexpr int kLimitList = IDC_MAX_CHG_TIME_LIST;
 constexpr const wchar_t* kLimitCaption = L"设置最大转车次数";
 
 // Opens the dialog from the menu; null when it does not appear.

@@ -3,16 +3,17 @@
 // way of ending it, and a screenshot for a person to look at.
 #include <gtest/gtest.h>
 
+#include "res/resource.h"
 #include "tests/window/program/kelvaro_process.h"
 #include "tests/window/program/screen_capture.h"
 
 namespace {
 
-constexpr int kShow = 1006;
-constexpr int kClear = 1007;
-constexpr int kStart = 1002;
-constexpr int kEnd = 1003;
-constexpr int kResult = 1005;
+constexpr int kShow = IDC_SHOW;
+constexpr int kClear = IDC_CLEAR;
+constexpr int kStart = IDC_START;
+constexpr int kEnd = IDC_END;
+constexpr int kResult = IDC_RESULT;
 constexpr DWORD kExitDeadlineMs = 15000;
 
 class MainWindowTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 // in a dialog open over the main window it does nothing.
 #include <gtest/gtest.h>
 
+#include "res/resource.h"
 #include "tests/window/open_show/window_driver.h"
 #include "tests/window/program/kelvaro_process.h"
 #include "tests/window/program/limit_dialog_driver.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kStart = 1002;
+constexpr int kStart = IDC_START;
 
 // Presses Ctrl+O on the keyboard while the window is in front: the keys go
 // to its control with the focus.
