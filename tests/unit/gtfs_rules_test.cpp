@@ -95,7 +95,7 @@ TEST(GtfsNameTest, AStopWithoutANameIsNamedByItsId) {
 TEST(GtfsDistanceTest, GreatCircleOnTheMeanEarthSphere) {
     EXPECT_NEAR(DistanceInMetres(0, 0, 0, 1), 111194.93, 0.01);
     EXPECT_NEAR(DistanceInMetres(0, 0, 1, 0), 111194.93, 0.01);
-    EXPECT_NEAR(DistanceInMetres(0, 0, 0, 180), M_PI * 6371000.0, 0.01);
+    EXPECT_NEAR(DistanceInMetres(0, 0, 0, 180), 3.14159265358979 * 6371000.0, 0.01);
     EXPECT_NEAR(DistanceInMetres(40.7, -74, 40.7, -74), 0, 1e-9);
     EXPECT_NEAR(DistanceInMetres(89, 0, 89, 180), 2 * 111194.93, 0.01);
 }
