@@ -5,9 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "cli/gtfs/csv_reader.h"
 #include "cli/gtfs/gtfs_error.h"
-#include "cli/gtfs/table_header.h"
 
 namespace {
 
@@ -23,9 +21,9 @@ std::string Optional(const CCsvReader& reader, std::size_t column) {
 }
 
 void ReadStops(CFeedSource& feed, CFeedTables& tables) {
-    const auto stream = OpenRequiredTable(feed, "stops.txt");
-    CCsvReader reader(*stream, "stops.txt");
-    const CTableHeader header(reader);
+    CRequiredTable table(feed, "stops.txt");
+    CCsvReader& reader = table.Rows();
+    const CTableHeader& header = table.Header();
     const std::size_t idColumn = header.Require("stop_id");
     const std::size_t nameColumn = header.Find("stop_name");
     const std::size_t latColumn = header.Find("stop_lat");
@@ -46,9 +44,9 @@ void ReadStops(CFeedSource& feed, CFeedTables& tables) {
 }
 
 void ReadRoutes(CFeedSource& feed, CFeedTables& tables) {
-    const auto stream = OpenRequiredTable(feed, "routes.txt");
-    CCsvReader reader(*stream, "routes.txt");
-    const CTableHeader header(reader);
+    CRequiredTable table(feed, "routes.txt");
+    CCsvReader& reader = table.Rows();
+    const CTableHeader& header = table.Header();
     const std::size_t idColumn = header.Require("route_id");
     const std::size_t shortColumn = header.Find("route_short_name");
     const std::size_t longColumn = header.Find("route_long_name");
@@ -59,9 +57,9 @@ void ReadRoutes(CFeedSource& feed, CFeedTables& tables) {
 }
 
 void ReadTrips(CFeedSource& feed, CFeedTables& tables) {
-    const auto stream = OpenRequiredTable(feed, "trips.txt");
-    CCsvReader reader(*stream, "trips.txt");
-    const CTableHeader header(reader);
+    CRequiredTable table(feed, "trips.txt");
+    CCsvReader& reader = table.Rows();
+    const CTableHeader& header = table.Header();
     const std::size_t routeColumn = header.Require("route_id");
     const std::size_t tripColumn = header.Require("trip_id");
     while (reader.ReadRow()) {
@@ -77,11 +75,18 @@ void ReadTrips(CFeedSource& feed, CFeedTables& tables) {
 
 }  // namespace
 
+namespace {
+
 std::unique_ptr<CTableStream> OpenRequiredTable(CFeedSource& feed, const char* name) {
     auto stream = feed.OpenTable(name);
     if (!stream) throw CGtfsError(CGtfsError::missingTable, name);
     return stream;
 }
+
+}  // namespace
+
+CRequiredTable::CRequiredTable(CFeedSource& feed, const char* name)
+    : m_stream(OpenRequiredTable(feed, name)), m_reader(*m_stream, name), m_header(m_reader) {}
 
 void ReadFeedTables(CFeedSource& feed, CFeedTables& tables) {
     ReadStops(feed, tables);

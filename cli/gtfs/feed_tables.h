@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/gtfs/csv_reader.h"
 #include "cli/gtfs/feed_source.h"
 #include "cli/gtfs/id_table.h"
+#include "cli/gtfs/table_header.h"
 
 struct CFeedStop {
     std::string name;    // stop_name as written
@@ -33,8 +35,19 @@ struct CFeedTables {
     std::vector<std::vector<std::uint32_t>> tripsOfRoute;  // by tripRouteIds number, trips.txt order
 };
 
-// Opens a required table; throws CGtfsError when the feed lacks it.
-std::unique_ptr<CTableStream> OpenRequiredTable(CFeedSource& feed, const char* name);
+// A table the feed must have, opened with its header row read. Throws
+// CGtfsError when the feed lacks it.
+class CRequiredTable {
+public:
+    CRequiredTable(CFeedSource& feed, const char* name);
+    CCsvReader& Rows() { return m_reader; }
+    const CTableHeader& Header() const { return m_header; }
+
+private:
+    std::unique_ptr<CTableStream> m_stream;
+    CCsvReader m_reader;
+    CTableHeader m_header;
+};
 
 // Reads stops.txt, routes.txt and trips.txt. Throws CGtfsError.
 void ReadFeedTables(CFeedSource& feed, CFeedTables& tables);

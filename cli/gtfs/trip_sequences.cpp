@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "cli/gtfs/csv_reader.h"
 #include "cli/gtfs/gtfs_error.h"
-#include "cli/gtfs/table_header.h"
 
 namespace {
 
@@ -73,9 +71,9 @@ std::vector<std::uint32_t> PlacesOfStops(const CFeedTables& tables) {
 
 void ReadTripSequences(CFeedSource& feed, const CFeedTables& tables, const std::vector<std::uint32_t>& placeOfStop,
                        CTripSequences& sequences) {
-    const auto stream = OpenRequiredTable(feed, "stop_times.txt");
-    CCsvReader reader(*stream, "stop_times.txt");
-    const CTableHeader header(reader);
+    CRequiredTable table(feed, "stop_times.txt");
+    CCsvReader& reader = table.Rows();
+    const CTableHeader& header = table.Header();
     const std::size_t tripColumn = header.Require("trip_id");
     const std::size_t stopColumn = header.Require("stop_id");
     const std::size_t sequenceColumn = header.Require("stop_sequence");
