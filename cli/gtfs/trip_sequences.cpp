@@ -1,7 +1,9 @@
 // stop_times.txt, the one table with millions of rows. Each row costs two
 // id lookups at most (a trip's rows usually follow each other, so the trip
-// is looked up once per run of rows) and one 16-byte record; the records are
-// grouped by trip afterwards with a counting sort, which keeps file order.
+// is looked up once per run of rows) and one 16-byte record, kept in chunks
+// so that growing never copies. Feeds list each trip's rows together, and
+// then the records are used where they stand; otherwise they are first
+// grouped by trip with a counting sort, which keeps file order.
 #include "cli/gtfs/trip_sequences.h"
 
 #include <algorithm>
@@ -34,27 +36,86 @@ bool ParseStopSequence(std::string_view text, std::uint64_t& value) {
     return true;
 }
 
-// Groups the records by trip, in file order within each trip, then orders
-// each trip by stop_sequence (a stable sort: ties keep file order).
-std::vector<CStopTime> GroupByTrip(const std::vector<CStopTime>& records, std::size_t tripCount,
-                                   std::vector<std::uint32_t>& first, std::vector<std::uint32_t>& count) {
-    count.assign(tripCount, 0);
-    for (const CStopTime& record : records) ++count[record.trip];
-    first.assign(tripCount, 0);
-    std::uint32_t next = 0;
-    for (std::size_t trip = 0; trip < tripCount; ++trip) {
-        first[trip] = next;
-        next += count[trip];
+// The records of known trips in file order, and whether each trip's rows
+// follow one another.
+class CStopTimeRecords {
+public:
+    explicit CStopTimeRecords(std::size_t tripCount) : m_tripSeen(tripCount, false) {}
+
+    void Add(const CStopTime& record) {
+        if (record.trip != m_lastTrip) {
+            if (m_tripSeen[record.trip]) m_tripsTogether = false;
+            m_tripSeen[record.trip] = true;
+            m_lastTrip = record.trip;
+        }
+        if (m_chunks.empty() || m_chunks.back().size() == kChunk) {
+            m_chunks.emplace_back();
+            m_chunks.back().reserve(kChunk);
+        }
+        m_chunks.back().push_back(record);
     }
-    std::vector<CStopTime> grouped(records.size());
-    std::vector<std::uint32_t> fill(first);
-    for (const CStopTime& record : records) grouped[fill[record.trip]++] = record;
-    const auto bySequence = [](const CStopTime& a, const CStopTime& b) { return a.sequence < b.sequence; };
-    for (std::size_t trip = 0; trip < tripCount; ++trip) {
-        const auto begin = grouped.begin() + first[trip];
-        const auto end = begin + count[trip];
-        if (!std::is_sorted(begin, end, bySequence)) std::stable_sort(begin, end, bySequence);
+
+    bool TripsTogether() const { return m_tripsTogether; }
+
+    template <typename Visit>
+    void ForEach(Visit visit) const {
+        for (const auto& chunk : m_chunks) {
+            for (const CStopTime& record : chunk) visit(record);
+        }
     }
+
+private:
+    static constexpr std::size_t kChunk = 1 << 16;
+    std::vector<std::vector<CStopTime>> m_chunks;
+    std::vector<bool> m_tripSeen;
+    std::uint32_t m_lastTrip = CIdTable::kNone;
+    bool m_tripsTogether = true;
+};
+
+// Takes records trip by trip; each trip is ordered by stop_sequence (a
+// stable sort: ties keep file order) and its places, repeats in a row kept
+// once, appended to the sequences.
+class CTripCollector {
+public:
+    explicit CTripCollector(CTripSequences& sequences) : m_sequences(sequences) {}
+
+    void Add(const CStopTime& record) {
+        if (!m_run.empty() && record.trip != m_run.front().trip) Flush();
+        m_run.push_back(record);
+    }
+
+    void Finish() {
+        if (!m_run.empty()) Flush();
+    }
+
+private:
+    void Flush() {
+        const auto bySequence = [](const CStopTime& a, const CStopTime& b) { return a.sequence < b.sequence; };
+        if (!std::is_sorted(m_run.begin(), m_run.end(), bySequence)) {
+            std::stable_sort(m_run.begin(), m_run.end(), bySequence);
+        }
+        std::vector<std::uint32_t>& places = m_sequences.places;
+        const auto first = static_cast<std::uint32_t>(places.size());
+        for (const CStopTime& record : m_run) {
+            if (places.size() > first && places.back() == record.place) continue;
+            places.push_back(record.place);
+        }
+        m_sequences.first[m_run.front().trip] = first;
+        m_sequences.length[m_run.front().trip] = static_cast<std::uint32_t>(places.size()) - first;
+        m_run.clear();
+    }
+
+    CTripSequences& m_sequences;
+    std::vector<CStopTime> m_run;
+};
+
+// The records grouped by trip, in file order within each trip.
+std::vector<CStopTime> GroupByTrip(const CStopTimeRecords& records, std::size_t tripCount) {
+    std::vector<std::size_t> fill(tripCount + 1, 0);
+    records.ForEach([&](const CStopTime& record) { ++fill[record.trip + 1]; });
+    for (std::size_t trip = 1; trip <= tripCount; ++trip) fill[trip] += fill[trip - 1];
+    std::vector<CStopTime> grouped(fill[tripCount]);
+    records.ForEach([&](const CStopTime& record) { grouped[fill[record.trip]++] = record; });
     return grouped;
 }
 
@@ -79,7 +140,7 @@ void ReadTripSequences(CFeedSource& feed, const CFeedTables& tables, const std::
     const std::size_t sequenceColumn = header.Require("stop_sequence");
 
     sequences.placeNamed.assign(tables.stops.size(), false);
-    std::vector<CStopTime> records;
+    CStopTimeRecords records(tables.tripIds.Size());
     std::string lastTripId;
     std::uint32_t lastTrip = CIdTable::kNone;
     bool haveLastTrip = false;
@@ -103,24 +164,16 @@ void ReadTripSequences(CFeedSource& feed, const CFeedTables& tables, const std::
             lastTrip = tables.tripIds.Find(tripId);
             haveLastTrip = true;
         }
-        if (lastTrip != CIdTable::kNone) records.push_back({sequence, lastTrip, place});
+        if (lastTrip != CIdTable::kNone) records.Add({sequence, lastTrip, place});
     }
 
-    std::vector<std::uint32_t> first;
-    std::vector<std::uint32_t> count;
-    const std::vector<CStopTime> grouped = GroupByTrip(records, tables.tripIds.Size(), first, count);
-    records.clear();
-    records.shrink_to_fit();
-    sequences.first.assign(count.size(), 0);
-    sequences.length.assign(count.size(), 0);
-    sequences.places.reserve(grouped.size());
-    for (std::size_t trip = 0; trip < count.size(); ++trip) {
-        sequences.first[trip] = static_cast<std::uint32_t>(sequences.places.size());
-        for (std::uint32_t i = first[trip]; i < first[trip] + count[trip]; ++i) {
-            const std::uint32_t place = grouped[i].place;
-            if (sequences.places.size() > sequences.first[trip] && sequences.places.back() == place) continue;
-            sequences.places.push_back(place);
-        }
-        sequences.length[trip] = static_cast<std::uint32_t>(sequences.places.size()) - sequences.first[trip];
+    sequences.first.assign(tables.tripIds.Size(), 0);
+    sequences.length.assign(tables.tripIds.Size(), 0);
+    CTripCollector collector(sequences);
+    if (records.TripsTogether()) {
+        records.ForEach([&](const CStopTime& record) { collector.Add(record); });
+    } else {
+        for (const CStopTime& record : GroupByTrip(records, tables.tripIds.Size())) collector.Add(record);
     }
+    collector.Finish();
 }
