@@ -38,6 +38,7 @@ BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)
     ON_COMMAND(ID_SET_MAX_CHG_TIME, OnSetMaxChgTime)
     ON_COMMAND(ID_HELP, OnHelp)
     ON_MESSAGE(WM_LOADER_PICKER_BATCH, OnLoaderPickerBatch)
+    ON_MESSAGE(WM_OPEN_STARTUP_FILE, OnOpenStartupFile)
 END_MESSAGE_MAP()
 
 BOOL CQueryDlg::OnInitDialog() {
@@ -48,6 +49,8 @@ BOOL CQueryDlg::OnInitDialog() {
     // Nothing to show or clear until a data file is being loaded.
     m_btnShow.EnableWindow(FALSE);
     m_btnClear.EnableWindow(FALSE);
+    // Posted: a message about the file then appears over the shown window.
+    if (!m_strStartupFile.IsEmpty()) PostMessage(WM_OPEN_STARTUP_FILE, 0, 0);
     return TRUE;
 }
 
