@@ -4,30 +4,30 @@
 # sample data and the licence. Elsewhere: `cmake --install` puts
 # kelvaro-query and its manual page under the install prefix.
 if(WIN32)
+  # Everything goes into the one folder the archive holds; CPack adds no top
+  # folder of its own, since that would take the archive's name.
   set(KELVARO_PACKAGE_FOLDER Kelvaro-${PROJECT_VERSION})
   if(TARGET Kelvaro)
-    install(TARGETS Kelvaro RUNTIME DESTINATION .)
+    install(TARGETS Kelvaro RUNTIME DESTINATION ${KELVARO_PACKAGE_FOLDER})
   endif()
-  install(TARGETS kelvaro-query RUNTIME DESTINATION .)
-  install(FILES res/ReadMe.txt DESTINATION .)
-  install(FILES samples/bus.txt DESTINATION samples)
+  install(TARGETS kelvaro-query RUNTIME DESTINATION ${KELVARO_PACKAGE_FOLDER})
+  install(FILES res/ReadMe.txt DESTINATION ${KELVARO_PACKAGE_FOLDER})
+  install(FILES samples/bus.txt DESTINATION ${KELVARO_PACKAGE_FOLDER}/samples)
   # Windows opens a file by its extension; a bare LICENSE would ask how.
-  install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+  install(FILES LICENSE DESTINATION ${KELVARO_PACKAGE_FOLDER} RENAME LICENSE.txt)
 
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_NAME Kelvaro)
   set(CPACK_PACKAGE_VENDOR Kelvaro)
   set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-  # The archive's one top folder takes the package file name; the archive
-  # itself says which system it is for.
-  set(CPACK_PACKAGE_FILE_NAME ${KELVARO_PACKAGE_FOLDER})
-  set(CPACK_ARCHIVE_FILE_NAME ${KELVARO_PACKAGE_FOLDER}-win64)
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_PACKAGE_FILE_NAME ${KELVARO_PACKAGE_FOLDER}-win64)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
   set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
   # The debugging information stays in the build tree.
   set(CPACK_STRIP_FILES ON)
+  # Before including CPack, which leaves the source package's names behind.
+  set(KELVARO_PACKAGE_ZIP ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.zip)
   include(CPack)
-  set(KELVARO_PACKAGE_ZIP ${CPACK_PACKAGE_DIRECTORY}/${CPACK_ARCHIVE_FILE_NAME}.zip)
 else()
   include(GNUInstallDirs)
   install(TARGETS kelvaro-query RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
