@@ -6,13 +6,8 @@
 set -u
 build=$1
 version=$2
-fail=0
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    printf 'FAIL %s: expected [%s] got [%s]\n' "$1" "$2" "$3"
-    fail=1
-  fi
-}
+# shellcheck source=../check.sh
+source "$(dirname "$0")/../check.sh"
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -34,5 +29,4 @@ else
   done
 fi
 
-[ "$fail" -eq 0 ] && echo "all checks passed"
-exit "$fail"
+finish

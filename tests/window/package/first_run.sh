@@ -8,13 +8,8 @@
 # output folder (screenshots).
 set -u
 zip=$1 version=$2 tests=$3 src=$4 out=$5
-fail=0
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    printf 'FAIL %s:\nexpected:\n%s\ngot:\n%s\n' "$1" "$2" "$3"
-    fail=1
-  fi
-}
+# shellcheck source=../../check.sh
+source "$(dirname "$0")/../../check.sh"
 
 work=$(mktemp -d)
 prefix=$work/wineprefix
@@ -46,5 +41,4 @@ check "kelvaro-query on the sample" "1 路到 人民广场 转 2 路到 西门 �
 
 timeout 500 wine "$tests" "$work/unzipped/$folder/Kelvaro.exe" "$out" || fail=1
 
-[ "$fail" -eq 0 ] && echo "all checks passed"
-exit "$fail"
+finish
