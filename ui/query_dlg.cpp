@@ -49,8 +49,9 @@ BOOL CQueryDlg::OnInitDialog() {
     // Nothing to show or clear until a data file is being loaded.
     m_btnShow.EnableWindow(FALSE);
     m_btnClear.EnableWindow(FALSE);
-    // Posted: a message about the file then appears over the shown window.
-    if (!m_strStartupFile.IsEmpty()) PostMessage(WM_OPEN_STARTUP_FILE, 0, 0);
+    // Posted, so that a message about the file appears over the shown
+    // window; should the queue refuse it, the file is opened now.
+    if (!m_strStartupFile.IsEmpty() && !PostMessage(WM_OPEN_STARTUP_FILE, 0, 0)) OpenDataFile(m_strStartupFile);
     return TRUE;
 }
 
