@@ -13,6 +13,14 @@ bool IsWhiteSpace(char32_t c) {
 
 constexpr char kFullWidthDollar[] = "\xEF\xBC\x84";  // U+FF04 in UTF-8
 
+// Bytes the data file cannot carry inside a name: its reader drops NUL and
+// takes 0x1A for the end of the data, so either would lose text on reading.
+bool IsUnreadableInDataFile(char32_t c) { return c == 0x00 || c == 0x1A; }
+
+bool HasUnreadableByte(const std::string& text) {
+    return text.find_first_of(std::string("\0\x1A", 2)) != std::string::npos;
+}
+
 }  // namespace
 
 std::string NormalizeName(std::string_view text) {
@@ -39,15 +47,15 @@ std::string NormalizeName(std::string_view text) {
 
 std::string EncodeName(const std::string& utf8Name, const EncodeFunction& encode, long& replaced) {
     std::string encoded;
-    if (encode(utf8Name, encoded)) return encoded;
+    if (!HasUnreadableByte(utf8Name) && encode(utf8Name, encoded)) return encoded;
     encoded.clear();
     std::string one;
     std::string oneEncoded;
     for (std::size_t pos = 0; pos < utf8Name.size();) {
         const std::size_t start = pos;
-        utf8::Next(utf8Name, pos);
+        const char32_t c = utf8::Next(utf8Name, pos);
         one.assign(utf8Name, start, pos - start);
-        if (encode(one, oneEncoded)) {
+        if (!IsUnreadableInDataFile(c) && encode(one, oneEncoded)) {
             encoded += oneEncoded;
         } else {
             encoded += '?';

@@ -15,6 +15,7 @@ std::string NormalizeName(std::string_view text);
 // character has no form there.
 using EncodeFunction = std::function<bool(const std::string& utf8, std::string& encoded)>;
 
-// The name in the output encoding, each code point that has no form there
+// The name in the output encoding, each code point that has no form there,
+// and NUL and U+001A, which the data file's reader would not give back,
 // written as "?"; replaced counts those code points.
 std::string EncodeName(const std::string& utf8Name, const EncodeFunction& encode, long& replaced);

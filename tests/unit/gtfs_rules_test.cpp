@@ -256,6 +256,17 @@ TEST(GtfsLineNameTest, CharactersTheOutputEncodingLacksBecomeQuestionMarks) {
     EXPECT_EQ(result.summary.stations, 3);
 }
 
+TEST(GtfsLineNameTest, NulAndEndOfDataBytesBecomeQuestionMarksSinceTheDataFileCannotCarryThem) {
+    TestFeed feed;
+    feed.stops += std::string("a,X\0Y\nb,P\x1AQ\n", 14);
+    feed.routes += std::string("r1,R\0" "1\n", 7);
+    feed.trips += "r1,t1\n";
+    feed.stopTimes += "t1,a,1\nt1,b,2\n";
+    const TestImport result = ImportTestFeed(feed);
+    EXPECT_EQ(result.lines, Lines({"R?1 X?Y P?Q"}));
+    EXPECT_EQ(result.summary.charactersReplaced, 3);
+}
+
 TEST(GtfsBadFeedTest, EachFaultNamesItsTableAndLine) {
     const TestFeed good = [] {
         TestFeed feed;
