@@ -1,9 +1,6 @@
 // The loader thread's work.
 #include "route/win32/file_open_thread.h"
 
-#include "route/route_loader.h"
-#include "ui/query_dlg.h"
-
 IMPLEMENT_DYNCREATE(CFileOpenThread, CWinThread)
 
 BEGIN_MESSAGE_MAP(CFileOpenThread, CWinThread)
@@ -26,29 +23,28 @@ private:
 
 }  // namespace
 
-CFileOpenThread::CFileOpenThread(CQueryDlg* pDlg, CString strPathName)
-    : m_strPathName(std::move(strPathName)), m_pDlg(pDlg) {}
+CFileOpenThread::CFileOpenThread(CRouteLoaderOwner& owner, CLoaderGate& gate, CPickerBatch& batch,
+                                 CString strPathName)
+    : m_strPathName(std::move(strPathName)), m_pOwner(&owner), m_pGate(&gate), m_pBatch(&batch) {}
 
 BOOL CFileOpenThread::InitInstance() {
-    // An object made by dynamic creation has no dialog to load into.
-    if (m_pDlg == nullptr) return FALSE;
-    CLoaderFinishedNotice notice(m_pDlg->m_loaderGate);
-    LoadRouteFile(m_strPathName, m_pDlg);
+    // An object made by dynamic creation has nothing to load.
+    if (m_pOwner == nullptr) return FALSE;
+    CLoaderFinishedNotice notice(*m_pGate);
+    LoadRouteFile(m_strPathName, m_pOwner);
     FinishPickers();
     return FALSE;
 }
 
-// The last batch goes to the pickers. If one of its additions found no room,
-// the loader had no later addition to hear it at, so it ends here the way
-// the loader ends for a full picker.
+// The last batch goes to the pickers. A picker that found no room and was
+// not yet told to the loader ends the load here as the loader would have.
 void CFileOpenThread::FinishPickers() {
-    CPickerBatch& batch = m_pDlg->m_pickerBatch;
-    batch.Flush();
-    if (!batch.TakeNoRoomFailure()) return;
-    batch.Reset(CPickerBatch::kStartPicker);
-    batch.Reset(CPickerBatch::kEndPicker);
-    m_pDlg->ReportOutOfMemory();
-    m_pDlg->RequestExit();
+    m_pBatch->Flush();
+    if (!m_pBatch->TakeNoRoomFailure()) return;
+    m_pBatch->Reset(CPickerBatch::kStartPicker);
+    m_pBatch->Reset(CPickerBatch::kEndPicker);
+    m_pOwner->ReportOutOfMemory();
+    m_pOwner->RequestExit();
 }
 
 int CFileOpenThread::ExitInstance() { return CWinThread::ExitInstance(); }

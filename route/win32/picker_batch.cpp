@@ -1,7 +1,6 @@
 // Queuing the loader's picker additions and carrying them out in batches.
 #include "route/win32/picker_batch.h"
 
-
 namespace {
 
 // A batch waits at most this long, so the pickers visibly grow during a
@@ -52,10 +51,6 @@ void CPickerBatch::Flush() {
         queue.keys.clear();
     }
     m_nQueued = 0;
-}
-
-void CPickerBatch::FlushIfDue() {
-    if (IsDue()) Flush();
 }
 
 bool CPickerBatch::TakeNoRoomFailure() {
