@@ -32,7 +32,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FinishPickers();
+    void FinishPickers(bool bOutOfMemoryReported);
 
     CRouteLoaderOwner* m_pOwner = nullptr;
     CLoaderGate* m_pGate = nullptr;

@@ -27,19 +27,21 @@ public:
     CPickerBatch& operator=(const CPickerBatch&) = delete;
 
     // Loader thread. Queues an addition and carries out the batch when it
-    // is full or due; answers CB_ERRSPACE when an earlier addition to this
-    // picker found no room (once), else 0.
+    // is full or due; answers 0, or CB_ERRSPACE without queuing when an
+    // earlier addition to either picker found no room and the pickers have
+    // not been emptied since.
     int QueueAdd(Picker picker, const CString& strText);
     // The index of an entry equal to the text, letter case ignored as the
     // control ignores it, among the entries in the control and those queued
     // (0 for a queued one); CB_ERR when there is none.
     int FindStringExact(Picker picker, int nStartAfter, const CString& strText);
-    // Drops the picker's queued additions and empties its list.
+    // Drops the picker's queued additions and empties its list; forgets a
+    // failure to find room.
     void Reset(Picker picker);
     // Has the UI thread carry out what is queued; returns when it is done.
     void Flush();
-    // True, once, when an addition found no room and the loader has not
-    // been told at a later addition.
+    // True, once, when an addition found no room since the pickers were
+    // last emptied.
     bool TakeNoRoomFailure();
 
     // UI thread: the dialog's handler of WM_LOADER_PICKER_BATCH.
@@ -49,12 +51,11 @@ private:
     struct CQueue {
         std::vector<CString> texts;
         std::unordered_set<std::string> keys;   // the control's keys, for the duplicate test
-        bool bNoRoom = false;                   // set by CarryOut, told by QueueAdd
     };
 
     CComboBox& ComboOf(int nPicker) { return nPicker == kStartPicker ? m_start : m_end; }
     bool IsDue() const;
-    void CarryOut(CComboBox& combo, CQueue& queue);
+    void CarryOut(CComboBox& combo, const CQueue& queue);
 
     CWnd& m_dialog;
     CComboBox& m_start;
@@ -62,4 +63,7 @@ private:
     CQueue m_queues[2];
     std::size_t m_nQueued = 0;
     ULONGLONG m_firstQueuedAt = 0;
+    // Set by CarryOut when a picker had no room; read by the loader thread
+    // once the batch's message has been answered.
+    bool m_bNoRoom = false;
 };

@@ -1,7 +1,7 @@
 // The loader's picker batches against real combo boxes: queued additions
 // count in the duplicate test before they reach the control, a batch is
 // carried out by the window's thread, and an addition that found no room is
-// told to the loader at its next addition.
+// told to the loader at every later addition until the pickers are emptied.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -100,20 +100,30 @@ TEST_F(PickerBatchTest, QueuedAdditionsCountBeforeTheyReachTheControl) {
     EXPECT_EQ(m_end.GetCount(), 1) << "the other picker keeps its list";
 }
 
-TEST_F(PickerBatchTest, NoRoomIsToldAtTheNextAdditionOnce) {
+// After a failure every addition, to either picker, answers CB_ERRSPACE and
+// is dropped until the pickers are emptied: the loader looks only at the
+// answers for stations, so none may take the failure away from the next one.
+TEST_F(PickerBatchTest, NoRoomIsToldToEveryAdditionUntilThePickersAreEmptied) {
     using Picker = CPickerBatch::Picker;
     m_batch.QueueAdd(Picker::kStartPicker, kNoRoomText);
     m_batch.QueueAdd(Picker::kStartPicker, "B");
     m_batch.Flush();
     EXPECT_EQ(ControlFind(m_start, "B"), 0) << "the rest of the batch was carried out";
-    EXPECT_EQ(m_batch.QueueAdd(Picker::kEndPicker, "C"), 0) << "the other picker had room";
-    EXPECT_EQ(m_batch.QueueAdd(Picker::kStartPicker, "C"), CB_ERRSPACE);
-    EXPECT_EQ(m_batch.QueueAdd(Picker::kStartPicker, "D"), 0) << "told once";
+    EXPECT_EQ(m_batch.QueueAdd(Picker::kStartPicker, "$route"), CB_ERRSPACE);
+    EXPECT_EQ(m_batch.QueueAdd(Picker::kEndPicker, "C"), CB_ERRSPACE) << "the other picker hears of it too";
+    EXPECT_EQ(m_batch.QueueAdd(Picker::kStartPicker, "C"), CB_ERRSPACE) << "still told";
+    m_batch.Flush();
+    EXPECT_EQ(m_end.GetCount(), 0) << "nothing was queued after the failure";
+
+    m_batch.Reset(Picker::kStartPicker);
+    EXPECT_FALSE(m_batch.TakeNoRoomFailure()) << "emptying forgets the failure";
+    EXPECT_EQ(m_batch.QueueAdd(Picker::kEndPicker, "D"), 0);
 
     m_batch.QueueAdd(Picker::kStartPicker, kNoRoomText);
     m_batch.Flush();
-    EXPECT_TRUE(m_batch.TakeNoRoomFailure()) << "no later addition: the loader's end asks";
+    EXPECT_TRUE(m_batch.TakeNoRoomFailure()) << "no later addition: the loader thread's end asks";
     EXPECT_FALSE(m_batch.TakeNoRoomFailure());
+    EXPECT_EQ(m_batch.QueueAdd(Picker::kStartPicker, "E"), 0) << "taken, so told no more";
 }
 
 // A loader thread fills both pickers in batches while this thread runs the
