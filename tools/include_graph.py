@@ -23,7 +23,7 @@ LAYERS = [
     ["framework/win32"],
     ["route"],
     ["search"],
-    ["route/win32", "search/win32"],
+    ["route/win32"],
     ["res"],
     ["ui", "cli"],
     ["tests", "bench", "tools"],

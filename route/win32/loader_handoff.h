@@ -31,11 +31,13 @@
 // The loader thread waits for two things only: for the window's thread to
 // answer a message it sent (a batch, emptying a picker, the message box it
 // shows, whose owner is the window), and for the table's lock, which a
-// search holds on the window's thread and which never waits for the loader.
-// The loader holds no lock while it sends. The window's thread waits for the
-// loader only in StopLoader, and that wait answers sent messages
-// (framework/win32/sent_messages.h), so a loader blocked in a send goes on,
-// reaches its next line, sees the stop and finishes.
+// search holds on the window's thread. The loader holds no lock while it
+// sends. The window's thread waits for the loader only in StopLoader, never
+// while a search holds the table (an Exit that arrives during a search, from
+// a message box the search shows, waits until the search has ended), and
+// that wait answers sent messages (framework/win32/sent_messages.h): so a
+// loader blocked in a send goes on, reaches its next line, sees the stop and
+// finishes.
 //
 // Stopping
 // Before the table is emptied (a new open, Exit, the end of the window
