@@ -6,9 +6,10 @@
 // hand-off to the loader thread.
 //
 // Every member is in this folder, one file a job: query_dlg.cpp (the dialog
-// itself, Clear and Exit), file_open_command.cpp, loader_owner.cpp (the
-// loader's hooks), show_command.cpp, limit_command.cpp, about_command.cpp
-// and help_command.cpp.
+// itself, Clear and Exit), file_open_command.cpp, startup_file.cpp (a file
+// named on the command line), loader_owner.cpp (the loader's hooks),
+// show_command.cpp, limit_command.cpp, about_command.cpp and
+// help_command.cpp.
 #pragma once
 
 #include "framework/win32/controls.h"
@@ -17,6 +18,10 @@
 #include "route/route_loader.h"
 #include "route/win32/loader_handoff.h"
 #include "search/route_search.h"
+
+// Posted to the dialog by itself when it shows, if a file was named at start.
+// WM_APP + 1 is the loader's picker batch (route/win32/picker_batch.h).
+constexpr UINT WM_OPEN_STARTUP_FILE = WM_APP + 2;
 
 class CQueryDlg : public CDialog, public CRouteSearch, public CRouteLoaderOwner {
 public:
@@ -47,6 +52,10 @@ public:
     // True once an open or Exit has asked the running loader to stop.
     bool LoadShouldStop() override;
 
+    // A data file to open as soon as the window shows, as the open command
+    // opens a chosen one (ui/startup_file.cpp); empty: none.
+    void OpenAtStart(const CString& strPathName) { m_strStartupFile = strPathName; }
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -63,6 +72,8 @@ protected:
     void OnHelp();
     // Carries out a batch of the loader's picker additions.
     LRESULT OnLoaderPickerBatch(WPARAM wParam, LPARAM lParam);
+    // Opens the file given at start, once the window is on the screen.
+    LRESULT OnOpenStartupFile(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -71,6 +82,11 @@ private:
     void AddAboutItemToSystemMenu();
     // Starts a loader thread for the file; false (and told) when it cannot.
     bool StartLoaderThread(const CString& strPathName);
+    // What the open command does once it has a path: empties the table,
+    // the pickers and the texts, starts the loader, names the file in the
+    // title.
+    void OpenDataFile(const CString& strPathName);
+    CString m_strStartupFile;
     // Set while Show answers a query; an Exit that arrives meanwhile (from
     // a message box the search shows) waits until the search has ended.
     bool m_bAnswering = false;
