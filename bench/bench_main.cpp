@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/generated_files.h"
+#include "bench/gtfs_bench.h"
 #include "bench/search_bench.h"
 
 namespace {
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     RegisterLoaderBenchmark(results);
+    RegisterGtfsBenchmarks();
 
     const CGeneratedFile city("city", GenerateCity(kGeneratedRoutes, 7));
     struct Source { std::string name, path; };

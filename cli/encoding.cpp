@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <cstdlib>
+#include <cstring>
+#include <windows.h>
+#else
 #include <clocale>
 #include <iconv.h>
 #include <langinfo.h>
@@ -19,15 +23,97 @@ std::string HexEscape(unsigned char byte) {
 
 #ifdef _WIN32
 
-struct CTextConverter::Impl {};
-CTextConverter::CTextConverter(const std::string&, const std::string&) {}
-CTextConverter::~CTextConverter() = default;
-bool CTextConverter::IsValid() const { return true; }
-std::string CTextConverter::ConvertLenient(const std::string& text) const { return text; }
-bool CTextConverter::ConvertStrict(const std::string& text, std::string& converted) const {
-    converted = text;
-    return true;
+namespace {
+
+std::string Upper(std::string name) {
+    for (char& c : name) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return name;
 }
+
+// The Windows code page for an encoding name as iconv spells it; 0 when
+// there is none.
+UINT CodePageOf(const std::string& name) {
+    const std::string upper = Upper(name);
+    if (upper == "GBK" || upper == "GB2312" || upper == "CP936") return 936;
+    if (upper == "GB18030") return 54936;
+    if (upper == "BIG5" || upper == "CP950") return 950;
+    if (upper == "UTF-8" || upper == "UTF8") return CP_UTF8;
+    if (upper == "SHIFT_JIS" || upper == "CP932") return 932;
+    if (upper == "EUC-KR" || upper == "CP949") return 949;
+    for (const char* prefix : {"CP", "WINDOWS-"}) {
+        const std::size_t length = std::strlen(prefix);
+        if (upper.compare(0, length, prefix) == 0 && upper.size() > length &&
+            upper.find_first_not_of("0123456789", length) == std::string::npos) {
+            return static_cast<UINT>(std::strtoul(upper.c_str() + length, nullptr, 10));
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Converts through UTF-16 with the system's tables. Where the console is
+// concerned (an empty name) bytes pass through, as the console's ANSI code
+// page is the data's.
+struct CTextConverter::Impl {
+    bool passThrough = false;
+    UINT from = 0;
+    UINT to = 0;
+
+    bool Convert(const std::string& text, std::string& out) const {
+        out.clear();
+        if (text.empty()) return true;
+        const int inLength = static_cast<int>(text.size());
+        const int wideLength = MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, text.data(), inLength, nullptr, 0);
+        if (wideLength <= 0) return false;
+        std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
+        MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, text.data(), inLength, &wide[0], wideLength);
+        // UTF-8 and GB18030 encode every character and take no flags.
+        const bool lossless = to == CP_UTF8 || to == 54936;
+        const DWORD flags = lossless ? 0 : WC_NO_BEST_FIT_CHARS;
+        BOOL usedDefault = FALSE;
+        BOOL* usedDefaultPtr = lossless ? nullptr : &usedDefault;
+        const int outLength = WideCharToMultiByte(to, flags, wide.data(), wideLength, nullptr, 0, nullptr, usedDefaultPtr);
+        if (outLength <= 0 || usedDefault) return false;
+        out.resize(static_cast<std::size_t>(outLength));
+        WideCharToMultiByte(to, flags, wide.data(), wideLength, &out[0], outLength, nullptr, usedDefaultPtr);
+        return !usedDefault;
+    }
+};
+
+CTextConverter::CTextConverter(const std::string& from, const std::string& to) : m_impl(new Impl) {
+    if (from.empty() || to.empty() || Upper(from) == Upper(to)) {
+        m_impl->passThrough = true;
+        return;
+    }
+    m_impl->from = CodePageOf(from);
+    m_impl->to = CodePageOf(to);
+}
+
+CTextConverter::~CTextConverter() = default;
+
+bool CTextConverter::IsValid() const {
+    return m_impl->passThrough || (m_impl->from != 0 && m_impl->to != 0 && IsValidCodePage(m_impl->from) &&
+                                   IsValidCodePage(m_impl->to));
+}
+
+// Text that cannot be converted whole is written as it stands.
+std::string CTextConverter::ConvertLenient(const std::string& text) const {
+    std::string converted;
+    if (m_impl->passThrough || !m_impl->Convert(text, converted)) return text;
+    return converted;
+}
+
+bool CTextConverter::ConvertStrict(const std::string& text, std::string& converted) const {
+    if (m_impl->passThrough) {
+        converted = text;
+        return true;
+    }
+    return m_impl->Convert(text, converted);
+}
+
 std::string TerminalEncoding() { return ""; }
 
 #else

@@ -1,5 +1,6 @@
-// Conversion between the data file's encoding and the terminal's. On Windows
-// the console's ANSI code page is the data's, so nothing is converted there.
+// Conversion between encodings: the data file's and the terminal's, and a
+// feed's UTF-8 and the data file's. On Windows the console's ANSI code page
+// is the data's, so nothing is converted to or from the console there.
 #pragma once
 
 #include <memory>
@@ -7,8 +8,9 @@
 
 class CTextConverter {
 public:
-    // from and to are encoding names as iconv knows them; equal names (or
-    // an unavailable converter on Windows) pass bytes through unchanged.
+    // from and to are encoding names as iconv knows them; equal names pass
+    // bytes through unchanged, and so does an empty name (the console) on
+    // Windows.
     CTextConverter(const std::string& from, const std::string& to);
     ~CTextConverter();
     CTextConverter(const CTextConverter&) = delete;

@@ -6,6 +6,7 @@
 
 #include "cli/cli_owner.h"
 #include "cli/dump.h"
+#include "cli/import_command.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/query.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
         std::puts("kelvaro-query " KELVARO_VERSION);
         return kExitAnswered;
     }
+
+    if (options.mode == CliOptions::Mode::importGtfs) return RunGtfsImport(options);
 
     CCliLoaderOwner owner;
     LoadRouteFile(CString(options.dataFile), &owner);

@@ -1,11 +1,19 @@
 // Parsing of kelvaro-query's arguments.
 #include "cli/options.h"
 
+#ifdef _WIN32
+// This build has no zip library: a zip feed is extracted first.
+#define KELVARO_ZIP_USAGE "; extract a .zip feed first"
+#else
+#define KELVARO_ZIP_USAGE ", or a .zip of them"
+#endif
+
 const char* const kUsageText =
     "usage: kelvaro-query [--max-changes N] [--raw] [--encoding NAME] DATAFILE START END\n"
     "       kelvaro-query --batch [--max-changes N] [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --dump [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --stations [--raw] [--encoding NAME] DATAFILE\n"
+    "       kelvaro-query --import-gtfs FEED [-o OUTFILE] [--encoding NAME]\n"
     "       kelvaro-query --help | --version\n"
     "\n"
     "  START and END each name a station, or a route when they begin with \"$\".\n"
@@ -14,7 +22,9 @@ const char* const kUsageText =
     "  --dump           every route of the file: name, then TAB and each station\n"
     "  --stations       every distinct station, in order of first appearance\n"
     "  --raw            arguments and output are the data file's bytes unchanged\n"
-    "  --encoding NAME  the data file's encoding (default GBK)\n";
+    "  --encoding NAME  the data file's encoding (default GBK)\n"
+    "  --import-gtfs    converts the GTFS feed FEED (a folder of .txt tables" KELVARO_ZIP_USAGE ")\n"
+    "                   into a data file, written to OUTFILE or standard output\n";
 
 namespace {
 
@@ -54,6 +64,18 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
             if (!setMode(CliOptions::Mode::stations, arg)) return false;
         } else if (arg == "--batch") {
             if (!setMode(CliOptions::Mode::batch, arg)) return false;
+        } else if (arg == "--import-gtfs") {
+            if (!setMode(CliOptions::Mode::importGtfs, arg)) return false;
+        } else if (arg == "-o") {
+            if (i + 1 >= args.size()) {
+                error = "-o needs a file name";
+                return false;
+            }
+            options.outFile = args[++i];
+            if (options.outFile.empty()) {
+                error = "-o needs a file name";
+                return false;
+            }
         } else if (arg == "--raw") {
             options.raw = true;
         } else if (arg == "--max-changes" || arg == "--encoding") {
@@ -77,9 +99,15 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
     }
     using Mode = CliOptions::Mode;
     if (options.mode == Mode::help || options.mode == Mode::version) return true;
+    if (!options.outFile.empty() && options.mode != Mode::importGtfs) {
+        error = "-o is only for --import-gtfs";
+        return false;
+    }
     const std::size_t wanted = options.mode == Mode::query ? 3 : 1;
     if (positional.size() != wanted) {
-        error = positional.empty() ? "no data file given" : "wrong number of arguments";
+        error = !positional.empty()                  ? "wrong number of arguments"
+                : options.mode == Mode::importGtfs ? "no feed given"
+                                                   : "no data file given";
         return false;
     }
     options.dataFile = positional[0];

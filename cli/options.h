@@ -5,12 +5,13 @@
 #include <vector>
 
 struct CliOptions {
-    enum class Mode { query, batch, dump, stations, help, version };
+    enum class Mode { query, batch, dump, stations, importGtfs, help, version };
     Mode mode = Mode::query;
     bool raw = false;
     int maxChanges = 2;
     std::string encoding = "GBK";
-    std::string dataFile;
+    std::string dataFile;  // the GTFS feed for importGtfs
+    std::string outFile;   // importGtfs: -o, empty for standard output
     std::string start;
     std::string end;
 };

@@ -52,6 +52,21 @@ printf '\n1 A B\n' >"$out/query.empty_line.tmp"
 query_seed empty_name_route 1 '$' 'B' "$out/query.empty_line.tmp"
 rm -f "$out/query.empty_line.tmp"
 
+# --- gtfs: stops, routes, trips and stop_times, separated by 0xFF -----------
+mkdir -p "$out/gtfs"
+gtfs_seed() {  # gtfs_seed NAME STOPS ROUTES TRIPS STOP_TIMES
+  printf '%s\xff%s\xff%s\xff%s' "$2" "$3" "$4" "$5" >"$out/gtfs/$1"
+}
+town="$src/tests/fixtures/gtfs/small_town"
+gtfs_seed small_town "$(cat "$town/stops.txt")" "$(cat "$town/routes.txt")" "$(cat "$town/trips.txt")" \
+  "$(cat "$town/stop_times.txt")"
+gtfs_seed quoted $'stop_id,stop_name\na,"A, ""x"""\nb,"B\r\nC"\n' $'route_id\nr\n' $'route_id,trip_id\nr,t\n' \
+  $'trip_id,stop_id,stop_sequence\nt,a, 2\nt,b,1\n'
+gtfs_seed same_name $'stop_id,stop_name,stop_lat,stop_lon\na,M,40,-74\nb,M,41,-74\nc,M,,\n' $'route_id\nr\n' \
+  $'route_id,trip_id\nr,t\nr,u\n' $'trip_id,stop_id,stop_sequence\nt,a,1\nt,b,2\nu,c,1\nu,a,2\nu,b,3\n'
+gtfs_seed bad_sequence $'stop_id\na\n' $'route_id\nr\n' $'route_id,trip_id\nr,t\n' $'trip_id,stop_id,stop_sequence\nt,a,-1\n'
+gtfs_seed open_quote $'stop_id\n"a\n' $'route_id\nr\n' $'route_id,trip_id\nr,t\n' $'trip_id,stop_id,stop_sequence\n'
+
 # --- extracts of the real networks ----------------------------------------
 if [ ! -d "$data_dir" ]; then
   echo "make_seeds: $data_dir not found; seeds from the repository only" >&2

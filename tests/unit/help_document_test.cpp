@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/cli_search.h"
+#include "cli/import_messages.h"
 #include "search/search_kinds.h"
 #include "tests/unit/test_support.h"
 #include "ui/help_document.h"
@@ -144,6 +145,18 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
         messages.push_back(DescribeFileErrorCause(CFileException(cause, 0, "")).Bytes());
     }
     for (long long result : {0, 2, 5}) messages.push_back(HelpFailureMessage(result));
+    // kelvaro-query --import-gtfs.
+    for (const char* message :
+         {kImportMsgFeedUnreadable, kImportMsgNotZip, kImportMsgZipNotSupported, kImportMsgMissingTable,
+          kImportMsgMissingColumn, kImportMsgTableUnreadable, kImportMsgUnterminatedQuote, kImportMsgInvalidUtf8,
+          kImportMsgBadStopSequence, kImportMsgOutputIsFeedFile, kImportMsgCannotWrite, kImportMsgSummary}) {
+        messages.push_back(message);
+    }
+    for (COutputFileError::Cause cause : {COutputFileError::badPath, COutputFileError::accessDenied,
+                                          COutputFileError::isDirectory, COutputFileError::diskFull,
+                                          COutputFileError::inUse, COutputFileError::other}) {
+        messages.push_back(DescribeOutputFileError(COutputFileError{cause, 0}));
+    }
     for (const std::string& message : messages) EXPECT_TRUE(Mentions(message)) << message;
 }
 

@@ -3,7 +3,7 @@
 # runs: tests/fuzz/run_fuzz.sh (see README.md).
 kelvaro_fuzz_runs=20000
 if build_or_fail fuzz kelvaro_build_from tests/fuzz build/fuzz -DCMAKE_CXX_COMPILER=clang++; then
-  for kelvaro_fuzz_target in fuzz_loader fuzz_query; do
+  for kelvaro_fuzz_target in fuzz_loader fuzz_query fuzz_gtfs; do
     kelvaro_log "fuzz: $kelvaro_fuzz_target, $kelvaro_fuzz_runs runs"
     kelvaro_fuzz_corpus=$(mktemp -d)
     if bash tests/fuzz/run_fuzz.sh --no-build --corpus "$kelvaro_fuzz_corpus" "$kelvaro_fuzz_target" \

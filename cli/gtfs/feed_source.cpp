@@ -1,0 +1,87 @@
+// Folder and in-memory feeds, and the choice between folder and zip.
+#include "cli/gtfs/feed_source.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "cli/gtfs/gtfs_error.h"
+#include "cli/gtfs/zip_feed.h"
+#include "framework/core/file_stream.h"
+
+namespace {
+
+class CFileTableStream : public CTableStream {
+public:
+    CFileTableStream(std::unique_ptr<CReadStream> stream, std::string name)
+        : m_stream(std::move(stream)), m_name(std::move(name)) {}
+
+    std::size_t Read(char* buffer, std::size_t size) override {
+        try {
+            return m_stream->Read(buffer, size);
+        } catch (const CFileException& error) {
+            throw CGtfsError::FromFileException(CGtfsError::tableUnreadable, m_name, error);
+        }
+    }
+
+private:
+    std::unique_ptr<CReadStream> m_stream;
+    std::string m_name;
+};
+
+class CFolderFeed : public CFeedSource {
+public:
+    explicit CFolderFeed(std::string folder) : m_folder(std::move(folder)) {}
+
+    // A separator is always added: doubled separators are harmless on every
+    // platform, while testing for a trailing one would have to step through
+    // multibyte file names.
+    std::unique_ptr<CTableStream> OpenTable(const std::string& name) override {
+        try {
+            return std::make_unique<CFileTableStream>(CReadStream::OpenForReading(CString(m_folder + "/" + name)),
+                                                      name);
+        } catch (const CFileException& error) {
+            if (error.m_cause == CFileException::fileNotFound) return nullptr;
+            throw CGtfsError::FromFileException(CGtfsError::tableUnreadable, name, error);
+        }
+    }
+
+private:
+    std::string m_folder;
+};
+
+class CMemoryTableStream : public CTableStream {
+public:
+    explicit CMemoryTableStream(const std::string& bytes) : m_bytes(bytes) {}
+
+    std::size_t Read(char* buffer, std::size_t size) override {
+        const std::size_t count = std::min(size, m_bytes.size() - m_pos);
+        std::memcpy(buffer, m_bytes.data() + m_pos, count);
+        m_pos += count;
+        return count;
+    }
+
+private:
+    const std::string& m_bytes;
+    std::size_t m_pos = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<CTableStream> CMemoryFeed::OpenTable(const std::string& name) {
+    const auto table = m_tables.find(name);
+    if (table == m_tables.end()) return nullptr;
+    return std::make_unique<CMemoryTableStream>(table->second);
+}
+
+bool CanReadZipFeeds() { return zip_feed::Available(); }
+
+std::unique_ptr<CFeedSource> OpenFeed(const std::string& path) {
+    try {
+        CReadStream::OpenForReading(CString(path));
+    } catch (const CFileException& error) {
+        if (error.m_cause == CFileException::isDirectory) return std::make_unique<CFolderFeed>(path);
+        throw CGtfsError::FromFileException(CGtfsError::feedUnreadable, path, error);
+    }
+    if (!zip_feed::Available()) throw CGtfsError(CGtfsError::zipNotSupported, path);
+    return zip_feed::Open(path);
+}

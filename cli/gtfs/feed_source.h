@@ -1,0 +1,41 @@
+// Where a feed's tables come from: a folder of .txt files, a zip of them
+// (where the build has a zip library), or memory (tests and fuzzing). Tables
+// are read as byte streams, so a large stop_times.txt is never held whole.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+
+class CTableStream {
+public:
+    virtual ~CTableStream() = default;
+    // Reads up to size bytes; 0 at the end. A failure throws CGtfsError.
+    virtual std::size_t Read(char* buffer, std::size_t size) = 0;
+};
+
+class CFeedSource {
+public:
+    virtual ~CFeedSource() = default;
+    // The table's stream, or null when the feed has no such table. A table
+    // that is there but cannot be opened throws CGtfsError.
+    virtual std::unique_ptr<CTableStream> OpenTable(const std::string& name) = 0;
+};
+
+// Opens the feed at path: a folder, or a zip file. Throws CGtfsError when
+// it cannot be opened, and for any file in a build without a zip library.
+std::unique_ptr<CFeedSource> OpenFeed(const std::string& path);
+
+// True when this build reads zip files.
+bool CanReadZipFeeds();
+
+// A feed held in memory: table name to the table's bytes.
+class CMemoryFeed : public CFeedSource {
+public:
+    explicit CMemoryFeed(std::map<std::string, std::string> tables) : m_tables(std::move(tables)) {}
+    std::unique_ptr<CTableStream> OpenTable(const std::string& name) override;
+
+private:
+    std::map<std::string, std::string> m_tables;
+};

@@ -1,0 +1,25 @@
+// Writing the tool's output file so that it is either whole or not there:
+// the bytes go to a temporary file in the same folder, which is renamed
+// over the target only when complete.
+#pragma once
+
+#include <string>
+
+struct COutputFileError {
+    enum Cause { none, badPath, accessDenied, isDirectory, diskFull, inUse, other };
+    Cause cause = none;
+    long osError = 0;
+};
+
+// Writes bytes to path; false with the cause when it could not, in which
+// case no temporary file is left and an existing file at path is unchanged.
+bool WriteFileWhole(const std::string& path, const std::string& bytes, COutputFileError& error);
+
+// True when both paths name one existing file (links included).
+bool IsSameExistingFile(const std::string& first, const std::string& second);
+
+// The last part of a path, after its last folder separator.
+std::string FileNameOf(const std::string& path);
+
+// Standard output takes bytes as they are (no LF to CR LF on Windows).
+void SetStandardOutputBinary();

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# kelvaro-query --import-gtfs as a rider runs it: a feed folder and a zip of
+# it converted, the summary on standard error, and the promise about the
+# output file: whole or not there, an existing file untouched on any error,
+# never one of the feed's own files. The Windows build runs under Wine,
+# where a zip is refused with the message that says to extract it first.
+# Arguments: the kelvaro-query binary, the source folder.
+set -u
+tool=$1
+src=$(realpath "$2")
+feed="$src/tests/fixtures/gtfs/small_town"
+fail=0
+windows=0
+case $tool in *.exe) windows=1; export WINEDEBUG=${WINEDEBUG:--all} ;; esac
+check() {  # check NAME EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then
+    echo "FAIL $1: expected [$2] got [$3]"
+    fail=1
+  fi
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if [ "$windows" -eq 1 ]; then export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8; else export LANG=C.UTF-8; fi
+
+# p PATH: the path as the tool is given it (under Wine a path on drive Z:).
+p() {
+  if [ "$windows" -eq 1 ]; then local path; path=$(realpath -m "$1"); printf 'Z:%s' "${path//\//\\}"; else printf '%s' "$1"; fi
+}
+# The tool; under Wine its messages (GBK, CR LF) are turned into UTF-8 lines.
+# Standard output is left as it is: it is the data file.
+tool() {
+  if [ "$windows" -eq 1 ]; then
+    timeout 120 wine "$tool" "$@" 2>"$work/.wine_err"
+    local status=$?
+    iconv -c -f GBK -t UTF-8 "$work/.wine_err" | tr -d '\r' >&2
+    return $status
+  fi
+  timeout 120 "$tool" "$@"
+}
+
+expected=$(printf '%s\r\n' '1_1 火车站 人民广场 市政府 Main_St' 'Harbour_Line Main_St_2 港口＄码头 禾?邨 E' \
+  '1_3 人民广场 火车站' | iconv -f UTF-8 -t GBK | od -An -tx1)
+
+tool --import-gtfs "$(p "$feed")" >"$work/stdout.txt" 2>"$work/stderr.txt"; status=$?
+check "folder to standard output: status" 0 "$status"
+check "folder to standard output: GBK with CR LF" "$expected" "$(od -An -tx1 <"$work/stdout.txt")"
+check "summary" "kelvaro-query: 转换完成：线路 3 条，跳过线路 1 条（没有经过两个站的车次），站点 8 个，按距离分开的同名站名 1 个，换成“?”的字符 1 个，站点不存在的 stop_times 行 1 行。" \
+  "$(cat "$work/stderr.txt")"
+
+mkdir "$work/输出 文件夹"
+out="$work/输出 文件夹/小镇.txt"
+tool --import-gtfs "$(p "$feed")" -o "$(p "$out")" 2>/dev/null; status=$?
+check "to a file: status" 0 "$status"
+check "to a file: the same bytes" "$expected" "$(od -An -tx1 <"$out")"
+check "to a file: nothing else left in the folder" "小镇.txt" "$(ls "$work/输出 文件夹")"
+
+utf8=$(tool --import-gtfs "$(p "$feed")" --encoding UTF-8 2>/dev/null | head -n 2 | tail -n 1)
+check "UTF-8 output keeps every character" "$(printf 'Harbour_Line Main_St_2 港口＄码头 禾𪨶邨 E\r')" "$utf8"
+
+if ! command -v zip >/dev/null; then
+  echo "zip not installed: the zip feed is not tried"
+elif [ "$windows" -eq 1 ]; then
+  (cd "$feed" && zip -q -X "$work/feed.zip" ./*.txt)
+  err=$(tool --import-gtfs "$(p "$work/feed.zip")" -o "$(p "$work/from_zip.txt")" 2>&1); status=$?
+  check "zip in the Windows build: status" 1 "$status"
+  check "zip in the Windows build: message" "kelvaro-query: 无法读取 GTFS 数据“$(p "$work/feed.zip")”：这个版本不能直接读取 zip 文件，请先把它解压到一个文件夹，再转换这个文件夹。" "$err"
+  check "zip in the Windows build: help says so" 1 "$(tool --help 2>/dev/null | grep -c 'extract a .zip feed first')"
+else
+  (cd "$feed" && zip -q -X "$work/feed.zip" ./*.txt)
+  tool --import-gtfs "$(p "$work/feed.zip")" -o "$(p "$work/from_zip.txt")" 2>/dev/null; status=$?
+  check "zip: status" 0 "$status"
+  check "zip: the same bytes" "$expected" "$(od -An -tx1 <"$work/from_zip.txt")"
+  err=$(tool --import-gtfs "$(p "$work/feed.zip")" -o "$(p "$work/feed.zip")" 2>&1); status=$?
+  check "the zip itself as output: status" 1 "$status"
+  check "the zip itself as output: message" "kelvaro-query: 输出文件不能是 GTFS 数据自己的文件：“$(p "$work/feed.zip")”。" "$err"
+  check "the zip itself as output: zip kept" "routes.txt" "$(unzip -Z1 "$work/feed.zip" routes.txt)"
+fi
+
+# A bad feed: the message names the table and line; an existing output file
+# keeps its bytes and no temporary file is left beside it.
+cp -r "$feed" "$work/bad"
+printf 'trip_id,arrival_time,departure_time,stop_id,stop_sequence\n1a,,,S1,1\n1a,,,M,two\n' >"$work/bad/stop_times.txt"
+printf 'old bytes\n' >"$work/kept.txt"
+err=$(tool --import-gtfs "$(p "$work/bad")" -o "$(p "$work/kept.txt")" 2>&1); status=$?
+check "bad feed: status" 1 "$status"
+check "bad feed: message" "kelvaro-query: stop_times.txt 第 3 行：stop_sequence 不是非负整数：“two”。" "$err"
+check "bad feed: existing file untouched" "old bytes" "$(cat "$work/kept.txt")"
+check "bad feed: no temporary file" "" "$(ls "$work" | grep -v -x -e kept.txt -e bad -e stdout.txt -e stderr.txt -e '输出 文件夹' -e feed.zip -e from_zip.txt)"
+tool --import-gtfs "$(p "$work/bad")" -o "$(p "$work/never.txt")" 2>/dev/null
+check "bad feed: no new file" "no" "$([ -e "$work/never.txt" ] && echo yes || echo no)"
+
+rm "$work/bad/trips.txt"
+err=$(tool --import-gtfs "$(p "$work/bad")" 2>&1 >/dev/null); status=$?
+check "missing table: status" 1 "$status"
+check "missing table: message" "kelvaro-query: GTFS 数据缺少必需的表 trips.txt。" "$err"
+
+err=$(tool --import-gtfs "$(p "$feed")" -o "$(p "$feed/stops.txt")" 2>&1); status=$?
+check "a table of the feed as output: status" 1 "$status"
+check "a table of the feed as output: message" "kelvaro-query: 输出文件不能是 GTFS 数据自己的文件：“$(p "$feed/stops.txt")”。" "$err"
+
+err=$(tool --import-gtfs "$(p /nonexistent/数据)" 2>&1); status=$?
+check "missing feed: status" 1 "$status"
+# Windows names the missing folder in the path; POSIX the missing file.
+missing=文件不存在; [ "$windows" -eq 1 ] && missing=路径不存在
+check "missing feed: message" "kelvaro-query: 无法读取 GTFS 数据“$(p /nonexistent/数据)”：$missing。" "$err"
+
+printf 'not a zip' >"$work/plain.zip"
+err=$(tool --import-gtfs "$(p "$work/plain.zip")" 2>&1); status=$?
+check "not a zip: status" 1 "$status"
+if [ "$windows" -eq 0 ]; then
+  check "not a zip: message" "kelvaro-query: 无法读取 GTFS 数据“$(p "$work/plain.zip")”：不是 zip 文件，或 zip 文件已损坏。" "$err"
+fi
+
+err=$(tool --import-gtfs "$(p "$feed")" -o "$(p "$work/no such folder/x.txt")" 2>&1); status=$?
+check "output folder missing: status" 1 "$status"
+check "output folder missing: message" "kelvaro-query: 无法写入输出文件“$(p "$work/no such folder/x.txt")”：文件夹不存在。" "$err"
+
+err=$(tool --import-gtfs "$(p "$feed")" -o "$(p "$work")" 2>&1); status=$?
+check "output is a folder: status" 1 "$status"
+
+tool --import-gtfs "$(p "$feed")" --encoding NO-SUCH >/dev/null 2>&1; check "unknown encoding" 2 $?
+tool --import-gtfs >/dev/null 2>&1; check "no feed is wrong usage" 2 $?
+tool --dump -o x "$src/samples/bus.txt" >/dev/null 2>&1; check "-o only with --import-gtfs" 2 $?
+tool --import-gtfs "$(p "$feed")" -o >/dev/null 2>&1; check "-o without a name" 2 $?
+
+[ "$fail" -eq 0 ] && echo "all checks passed"
+exit "$fail"
