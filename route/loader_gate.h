@@ -1,15 +1,7 @@
 // CLoaderGate: knows whether a loader thread is running for the table, and
-// lets the UI thread stop it before the table is emptied.
-//
-// How the overlaps with a running load are kept apart:
-// - The loader appends each route under the table's lock, and a search holds
-//   that lock for its whole run, so a search never sees a half-made table.
-// - Before the table is emptied (a new open, exit, the loader's own
-//   out-of-memory end) the UI thread asks the loader to stop at its next
-//   line and waits for it. The loader's picker calls are messages that the UI
-//   thread itself carries out, so the wait keeps answering them (the pump
-//   callback) and cannot deadlock. The loader never holds the table's lock
-//   while it calls a picker.
+// lets the thread that empties the table stop it first. Portable: the
+// window's loader (route/win32/loader_handoff.h, which tells why the wait
+// cannot deadlock) and the tests' threaded loaders use it alike.
 #pragma once
 
 #include <atomic>

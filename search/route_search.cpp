@@ -55,13 +55,24 @@ int CRouteSearch::FindRouteMarker(const CString& strText) {
 }
 
 void CRouteSearch::AnswerQuery(const CString& strOldStart, const CString& strOldEnd) {
-    const bool bChanged = strOldStart != m_strStart || strOldEnd != m_strEnd || m_bMaxChgTimeChanged;
+    const bool bChanged =
+        strOldStart != m_strStart || strOldEnd != m_strEnd || m_bMaxChgTimeChanged || TableChangedSinceAnswer();
     if (bChanged) AnswerChangedQuery();
     m_bMaxChgTimeChanged = false;
 }
 
+// Under the lock: a loader may be appending meanwhile. The generation tells
+// a table emptied and loaded anew to the same count.
+bool CRouteSearch::TableChangedSinceAnswer() const {
+    CRouteTableLock lock(GetTableLock());
+    return m_bAnswered && (GetGeneration() != m_nAnsweredGeneration || GetRouteCount() != m_nAnsweredRouteCount);
+}
+
 void CRouteSearch::AnswerChangedQuery() {
     CRouteTableLock lock(GetTableLock());
+    m_bAnswered = true;
+    m_nAnsweredGeneration = GetGeneration();
+    m_nAnsweredRouteCount = GetRouteCount();
     m_strResult.Empty();
     RunSearchKind(FindRouteMarker(m_strStart), FindRouteMarker(m_strEnd));
     // Also when no kind fitted the texts.

@@ -43,7 +43,10 @@ public:
     // The part of Show between the two data exchanges: given the texts of
     // the previous query, decides whether the query changed and, if so,
     // answers it (AnswerChangedQuery); clears m_bMaxChgTimeChanged either
-    // way. Show only adds the buttons and the data exchange around it.
+    // way. A query changed when a text did, when the limit was confirmed,
+    // or when the table has changed since the last answer (a load went on,
+    // another file was opened), which the same texts may answer otherwise.
+    // Show only adds the buttons and the data exchange around it.
     void AnswerQuery(const CString& strOldStart, const CString& strOldEnd);
 
     // Answers m_strStart and m_strEnd into m_strResult as a changed query
@@ -65,12 +68,19 @@ protected:
 
 private:
     void RunSearchKind(int nStartMarker, int nEndMarker);
+    // Whether the table differs from the one the last answer read; false
+    // before the first answer.
+    bool TableChangedSinceAnswer() const;
 
     template <typename PlainKind, typename IndexedKind>
     void RunKind(PlainKind plainKind, IndexedKind indexedKind, const CString& strStart, const CString& strEnd,
                  CString& strResult);
 
     SearchEngine m_engine = SearchEngine::indexed;
+    // The table as the last answer read it.
+    bool m_bAnswered = false;
+    unsigned long m_nAnsweredGeneration = 0;
+    int m_nAnsweredRouteCount = 0;
     // Set when the index ran out of memory for the table as it then stood.
     bool m_bIndexFailed = false;
     unsigned long m_nIndexFailedGeneration = 0;

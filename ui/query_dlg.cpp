@@ -1,5 +1,5 @@
-// The main dialog itself: construction, data exchange, the message map,
-// initialisation, painting while minimised, Clear and Exit.
+// The main dialog itself: construction and destruction, data exchange, the
+// message map, initialisation, painting while minimised, Clear and Exit.
 #include "ui/query_dlg.h"
 
 #include "framework/win32/api/paint_context.h"
@@ -12,6 +12,12 @@ CQueryDlg::CQueryDlg(CWnd* pParent) : CDialog(IDD, pParent), m_hIcon(AfxGetApp()
     // a file.
     LoadAccelTable(IDR_MAINFRAME);
 }
+
+// The dialog object must outlive its loader, also when the program ends
+// another way than through Exit (a failure the class library reported): by
+// now the window is gone, so the loader's picker calls fail at once and it
+// stops at its next line.
+CQueryDlg::~CQueryDlg() { m_loader.StopLoader(); }
 
 void CQueryDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -90,7 +96,7 @@ void CQueryDlg::OnExit() {
         m_bExitPending = true;
         return;
     }
-    StopRunningLoader();
+    m_loader.StopLoader();
     DeleteRoutesFromEnd();
     // The modal loop ends on the quit message; start-up then returns and
     // the process ends with code 0.

@@ -2,19 +2,21 @@
 // the program's state for the whole run. Through CRouteSearch: the route
 // table m_arrRoutes, the texts m_strStart, m_strEnd and m_strResult, the
 // transfer limit m_nMaxChgTime and m_bMaxChgTimeChanged, and the searches.
-// Here: the icon and the objects of the pickers and the two buttons.
+// Here: the icon, the objects of the pickers and the two buttons, and the
+// hand-off to the loader thread.
 //
-// The handlers live with the subsystem whose work they do: the open command
-// and the loader's hooks in route/win32/, Show in search/win32/, the rest
-// in ui/.
+// Every member is in this folder, one file a job: query_dlg.cpp (the dialog
+// itself, Clear and Exit), file_open_command.cpp, startup_file.cpp (a file
+// named on the command line), loader_owner.cpp (the loader's hooks),
+// show_command.cpp, limit_command.cpp, about_command.cpp and
+// help_command.cpp.
 #pragma once
 
 #include "framework/win32/controls.h"
 #include "framework/win32/dialog.h"
 #include "res/resource.h"
-#include "route/loader_gate.h"
 #include "route/route_loader.h"
-#include "route/win32/combo_picker_list.h"
+#include "route/win32/loader_handoff.h"
 #include "search/route_search.h"
 
 // Posted to the dialog by itself when it shows, if a file was named at start.
@@ -26,7 +28,7 @@ public:
     explicit CQueryDlg(CWnd* pParent = nullptr);
     // Destroys the members only: the route records belong to the table's
     // owners (the exit routine and the open command), which delete them.
-    // Waits first for a loader that still runs (route/win32/loader_stop.cpp).
+    // Waits first for a loader that still runs.
     ~CQueryDlg() override;
 
     enum { IDD = IDD_QUERY_DIALOG };
@@ -37,7 +39,7 @@ public:
     CButton m_btnShow;          // control 1006
     CButton m_btnClear;         // control 1007
 
-    // What the loader needs of its owner (route/win32/loader_owner.cpp).
+    // What the loader needs of its owner (loader_owner.cpp).
     CRouteTable& LoaderRouteTable() override;
     CPickerList& LoaderStartPicker() override;
     CPickerList& LoaderEndPicker() override;
@@ -53,13 +55,6 @@ public:
     // A data file to open as soon as the window shows, as the open command
     // opens a chosen one (ui/startup_file.cpp); empty: none.
     void OpenAtStart(const CString& strPathName) { m_strStartupFile = strPathName; }
-
-    // Whether a loader thread runs, and the hand-over when one must stop
-    // (route/win32/loader_stop.cpp). The loader thread reports its end here.
-    CLoaderGate m_loaderGate;
-    // The loader's picker additions on their way to the controls; the
-    // loader thread flushes it at its end.
-    CPickerBatch m_pickerBatch{*this, m_cbStart, m_cbEnd};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -85,9 +80,6 @@ protected:
 private:
     // The system menu's About item (ui/about_command.cpp).
     void AddAboutItemToSystemMenu();
-    // Stops a running loader and returns once it has finished, answering
-    // the loader's picker calls meanwhile; before the table is emptied.
-    void StopRunningLoader();
     // Starts a loader thread for the file; false (and told) when it cannot.
     bool StartLoaderThread(const CString& strPathName);
     // What the open command does once it has a path: empties the table,
@@ -100,7 +92,7 @@ private:
     bool m_bAnswering = false;
     bool m_bExitPending = false;
 
-    // The pickers as the loader sees them.
-    CComboPickerList m_startPickerList{m_pickerBatch, CPickerBatch::kStartPicker};
-    CComboPickerList m_endPickerList{m_pickerBatch, CPickerBatch::kEndPicker};
+    // The loader thread, its picker batches and the stop before the table
+    // is emptied (route/win32/loader_handoff.h).
+    CLoaderHandoff m_loader{*this, m_cbStart, m_cbEnd};
 };

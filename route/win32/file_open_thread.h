@@ -1,27 +1,24 @@
-// CFileOpenThread: the loader thread of one open command. It runs the
-// data-file loader for its path into the main dialog and ends; the class
-// library deletes the object as the thread ends.
-//
-// After the load the thread hands the last batch of picker additions to the
-// UI thread. Its last act is to tell the dialog's loader gate that it has
-// finished (also when the loader ended by an exception), so whoever waits to
-// empty the table (a new open, Exit) may go on; after that the thread
-// touches neither the dialog nor the table.
+// CFileOpenThread: the loader thread of one open command. It loads its file
+// for the loader's owner, hands the last picker batch over and tells the
+// gate that it has finished (loader_handoff.h says how these fit); the
+// class library deletes the object as the thread ends.
 #pragma once
 
 #include "framework/core/text.h"
 #include "framework/win32/win_thread.h"
-
-class CQueryDlg;
+#include "route/loader_gate.h"
+#include "route/route_loader.h"
+#include "route/win32/picker_batch.h"
 
 class CFileOpenThread : public CWinThread {
     DECLARE_DYNCREATE(CFileOpenThread)
 
 public:
-    // For dynamic creation only: no path, no dialog.
+    // For dynamic creation only: nothing to load, nobody to load for.
     CFileOpenThread() = default;
-    // The dialog to fill (not owned) and the full path of the data file.
-    CFileOpenThread(CQueryDlg* pDlg, CString strPathName);
+    // The owner to load for, the gate to tell and the batch of the owner's
+    // pickers (none owned), and the full path of the data file.
+    CFileOpenThread(CRouteLoaderOwner& owner, CLoaderGate& gate, CPickerBatch& batch, CString strPathName);
     ~CFileOpenThread() override = default;
 
     // Loads the file and answers FALSE: the thread ends without a message
@@ -30,11 +27,14 @@ public:
     int ExitInstance() override;
 
     CString m_strPathName;
-    CQueryDlg* m_pDlg = nullptr;
 
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FinishPickers();
+    void FinishPickers(bool bOutOfMemoryReported);
+
+    CRouteLoaderOwner* m_pOwner = nullptr;
+    CLoaderGate* m_pGate = nullptr;
+    CPickerBatch* m_pBatch = nullptr;
 };

@@ -1,6 +1,7 @@
 // Queuing the loader's picker additions and carrying them out in batches.
 #include "route/win32/picker_batch.h"
 
+#include <utility>
 
 namespace {
 
@@ -15,11 +16,11 @@ CPickerBatch::CPickerBatch(CWnd& dialog, CComboBox& start, CComboBox& end)
     : m_dialog(dialog), m_start(start), m_end(end) {}
 
 int CPickerBatch::QueueAdd(Picker picker, const CString& strText) {
+    // Every addition hears of the failure, not only the first: the loader
+    // looks at the answers for stations only, and a route entry must not
+    // take the news away from the next station.
+    if (m_bNoRoom) return CB_ERRSPACE;
     CQueue& queue = m_queues[picker];
-    if (queue.bNoRoom) {
-        queue.bNoRoom = false;
-        return CB_ERRSPACE;
-    }
     if (m_nQueued == 0) m_firstQueuedAt = ::GetTickCount64();
     queue.texts.push_back(strText);
     queue.keys.insert(ComboOf(picker).ExactMatchKey(strText));
@@ -35,6 +36,9 @@ int CPickerBatch::FindStringExact(Picker picker, int nStartAfter, const CString&
 }
 
 void CPickerBatch::Reset(Picker picker) {
+    // Emptying a picker ends a load that ran out of room: the failure has
+    // been dealt with, for both pickers.
+    m_bNoRoom = false;
     CQueue& queue = m_queues[picker];
     m_nQueued -= queue.texts.size();
     queue.texts.clear();
@@ -54,18 +58,7 @@ void CPickerBatch::Flush() {
     m_nQueued = 0;
 }
 
-void CPickerBatch::FlushIfDue() {
-    if (IsDue()) Flush();
-}
-
-bool CPickerBatch::TakeNoRoomFailure() {
-    bool bNoRoom = false;
-    for (CQueue& queue : m_queues) {
-        bNoRoom = bNoRoom || queue.bNoRoom;
-        queue.bNoRoom = false;
-    }
-    return bNoRoom;
-}
+bool CPickerBatch::TakeNoRoomFailure() { return std::exchange(m_bNoRoom, false); }
 
 bool CPickerBatch::IsDue() const { return m_nQueued != 0 && ::GetTickCount64() - m_firstQueuedAt >= kMaxBatchDelayMs; }
 
@@ -74,13 +67,13 @@ void CPickerBatch::CarryOut() {
     CarryOut(m_end, m_queues[kEndPicker]);
 }
 
-void CPickerBatch::CarryOut(CComboBox& combo, CQueue& queue) {
+void CPickerBatch::CarryOut(CComboBox& combo, const CQueue& queue) {
     if (queue.texts.empty()) return;
     // Without redrawing after every addition the control adds several
     // times faster; it is redrawn once at the end.
     combo.SendMessage(WM_SETREDRAW, FALSE);
     for (const CString& strText : queue.texts) {
-        if (combo.AddString(strText.GetString()) == CB_ERRSPACE) queue.bNoRoom = true;
+        if (combo.AddString(strText.GetString()) == CB_ERRSPACE) m_bNoRoom = true;
     }
     combo.SendMessage(WM_SETREDRAW, TRUE);
     ::RedrawWindow(combo.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);

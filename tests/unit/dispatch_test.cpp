@@ -114,6 +114,34 @@ TEST(DispatchTest, ConfirmingTheLimitAnswersTheSameTextsUnderTheNewLimit) {
                                                  "1 路到 乙 转 2 路到 丙 转 3 路到 丁 再转 4 路可达"}));
 }
 
+// The same texts are answered again once the table has changed since the
+// last answer: more routes loaded, or the table emptied and loaded anew (to
+// the same count). Without an answer yet, or with the table as it was, the
+// change test is the texts' and the limit's alone.
+TEST(DispatchTest, TheSameQueryIsAnsweredAgainWhenTheTableChangedSinceTheLastAnswer) {
+    TestSearch search("1 甲 乙\n");
+    search.m_strStart = "乙";
+    search.m_strEnd = "丙";
+    search.m_strResult = "上次的结果";
+    search.AnswerQuery("乙", "丙");
+    EXPECT_EQ(search.m_strResult, "上次的结果") << "no answer yet: nothing to refresh";
+
+    search.AnswerQuery("", "");
+    EXPECT_EQ(search.m_strResult, "无法查到合适的路线！");
+    search.AddRoutes("2 乙 丙\n");
+    search.AnswerQuery("乙", "丙");
+    EXPECT_EQ(search.m_strResult.Bytes(), Lines({"2 路可直达"})) << "a route was loaded since the answer";
+
+    search.m_strResult = "上次的结果";
+    search.AnswerQuery("乙", "丙");
+    EXPECT_EQ(search.m_strResult, "上次的结果") << "the table has not changed since";
+
+    search.DeleteRoutesFromFront();
+    search.AddRoutes("1 甲 乙\n3 乙 丙\n");
+    search.AnswerQuery("乙", "丙");
+    EXPECT_EQ(search.m_strResult.Bytes(), Lines({"3 路可直达"})) << "emptied and loaded anew to the same count";
+}
+
 // Reports out of memory while checking that the search holds the table.
 class LockProbingSearch : public TestSearch {
 public:

@@ -1,7 +1,8 @@
 // What a user may do while a large file is still loading, in the window:
-// Show answers from the routes loaded so far, a second open leaves only the
-// second file's table, Exit ends the process with code 0; and the plain
-// cycle of open, query, open another file, exit ends with code 0.
+// Show answers from the routes loaded so far, and from the whole table once
+// the load has ended; a second open leaves only the second file's table;
+// Exit ends the process with code 0; and the plain cycle of open, query,
+// open another file, exit ends with code 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +65,18 @@ TEST_F(LoaderOverlapTest, ShowDuringTheLoadAnswersFromTheRoutesLoadedSoFar) {
     std::printf("%d queries during the load\n", nQueries);
     EXPECT_EQ(WaitForLoadToSettle(m_program), LargeNetworkEntryCount(kLargeLines));
     EXPECT_EQ(Ask(m_program, Station(nLast), Station(nLast + 1)), DirectLine(nLast)) << "the whole file loaded";
+}
+
+// An answer given during the load is not the last word: once the load has
+// ended, Show with the same texts searches the whole table again.
+TEST_F(LoaderOverlapTest, ShowAfterTheLoadEndsAnswersTheSameTextsAgainFromTheWholeTable) {
+    OpenFileAndWaitUntilUnderWay(m_program, LargeFilePath());
+    const int nLast = kLargeLines - 1;
+    EXPECT_EQ(Ask(m_program, Station(nLast), Station(nLast + 1)), kNoRoute) << "the last route is not loaded yet";
+    ExpectStillLoading(m_program, "before the query was answered");
+
+    EXPECT_EQ(WaitForLoadToSettle(m_program), LargeNetworkEntryCount(kLargeLines));
+    EXPECT_EQ(Ask(m_program, Station(nLast), Station(nLast + 1)), DirectLine(nLast)) << "the same texts, asked again";
 }
 
 TEST_F(LoaderOverlapTest, SecondOpenDuringTheLoadLeavesOnlyTheSecondFile) {

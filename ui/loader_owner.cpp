@@ -5,16 +5,16 @@
 
 CRouteTable& CQueryDlg::LoaderRouteTable() { return *this; }
 
-CPickerList& CQueryDlg::LoaderStartPicker() { return m_startPickerList; }
+CPickerList& CQueryDlg::LoaderStartPicker() { return m_loader.StartPicker(); }
 
-CPickerList& CQueryDlg::LoaderEndPicker() { return m_endPickerList; }
+CPickerList& CQueryDlg::LoaderEndPicker() { return m_loader.EndPicker(); }
 
 void CQueryDlg::ReportOutOfMemory() { MessageBox(kOutOfMemoryText, kSystemErrorCaption, MB_OK | MB_ICONERROR); }
 
 // Called by the loader thread only: what was added so far is shown before
 // the message.
 void CQueryDlg::ReportFileError(const CFileException& error) {
-    m_pickerBatch.Flush();
+    m_loader.ShowQueuedEntries();
     MessageBox(FormatFileErrorMessage(error).GetString(), kSystemErrorCaption, MB_OK | MB_ICONERROR);
 }
 
@@ -22,14 +22,9 @@ void CQueryDlg::ReportFileError(const CFileException& error) {
 // and the exit routine must run on the UI thread.
 void CQueryDlg::RequestExit() { PostMessage(WM_COMMAND, MAKEWPARAM(ID_EXIT, 0), 0); }
 
-// Asked before every line, so also the place where a batch that has waited
-// long enough goes to the pickers, however slowly the lines come.
-bool CQueryDlg::LoadShouldStop() {
-    m_pickerBatch.FlushIfDue();
-    return m_loaderGate.StopRequested();
-}
+bool CQueryDlg::LoadShouldStop() { return m_loader.StopRequested(); }
 
-LRESULT CQueryDlg::OnLoaderPickerBatch(WPARAM, LPARAM lParam) {
-    reinterpret_cast<CPickerBatch*>(lParam)->CarryOut();
+LRESULT CQueryDlg::OnLoaderPickerBatch(WPARAM, LPARAM) {
+    m_loader.CarryOutBatch();
     return 0;
 }

@@ -3,7 +3,6 @@
 // from OpenDataFile on (ui/startup_file.cpp).
 #include "framework/win32/api/system_error.h"
 #include "framework/win32/file_dialog.h"
-#include "route/win32/file_open_thread.h"
 #include "ui/query_dlg.h"
 
 namespace {
@@ -16,27 +15,10 @@ const char kCannotStartLoader[] = "无法开始读取数据文件";
 }  // namespace
 
 // A thread that cannot be started is told to the user; the buttons and the
-// title then stay as they were. Once resumed, the thread owns itself and
-// deletes itself as it ends.
+// title then stay as they were.
 bool CQueryDlg::StartLoaderThread(const CString& strPathName) {
-    auto* pThread = new CFileOpenThread(this, strPathName);
-    m_loaderGate.LoaderStarting();
     DWORD dwError = 0;
-    if (!pThread->CreateThread(CREATE_SUSPENDED)) {
-        dwError = ::GetLastError();
-        delete pThread;
-    } else if (pThread->ResumeThread() == static_cast<DWORD>(-1)) {
-        dwError = ::GetLastError();
-        // The thread never ran a line of ours. Ended, its object is ours to
-        // delete; if even that fails it stays suspended for good, and the
-        // object stays with it.
-        const bool bEnded = ::TerminateThread(pThread->m_hThread, 1) &&
-                            ::WaitForSingleObject(pThread->m_hThread, 5000) == WAIT_OBJECT_0;
-        if (bEnded) delete pThread;
-    } else {
-        return true;
-    }
-    m_loaderGate.LoaderFinished();
+    if (m_loader.StartLoader(*this, strPathName, dwError)) return true;
     MessageBox(DescribeSystemError(kCannotStartLoader, dwError).GetString(), kSystemErrorCaption,
                MB_OK | MB_ICONERROR);
     return false;
@@ -52,7 +34,7 @@ void CQueryDlg::OnFileOpen() {
 }
 
 void CQueryDlg::OpenDataFile(const CString& strPathName) {
-    StopRunningLoader();
+    m_loader.StopLoader();
     if (GetRouteCount() > 0) {
         m_cbStart.ResetContent();
         m_cbEnd.ResetContent();
@@ -62,10 +44,6 @@ void CQueryDlg::OpenDataFile(const CString& strPathName) {
         DeleteRoutesFromFront();
         UpdateData(FALSE);
     }
-
-    // The loader's duplicate test asks the start picker once per station
-    // occurrence; the mirror answers without a message to the control.
-    m_cbStart.KeepEntryMirror();
 
     if (!StartLoaderThread(strPathName)) return;
     m_btnShow.EnableWindow(TRUE);
