@@ -151,11 +151,10 @@ TEST_F(ShippedHelpDocumentTest, ExamplesAnswerAsTheProgramAnswersThem) {
     std::string data;
     for (std::size_t i = first + 2; i < lines.size() && !lines[i].empty(); ++i) data += lines[i] + "\r\n";
 
-    TestLoaderOwner owner;
-    owner.LoadBytes(data);
-    ASSERT_GE(owner.m_table.GetRouteCount(), 2) << data;
     CCliSearch search;
-    search.TakeRoutesFrom(owner.m_table);
+    CRecordingLoaderOwner owner(search);
+    LoadBytes(owner, data);
+    ASSERT_GE(search.GetRouteCount(), 2) << data;
 
     const std::string kArrow = " → ";
     const std::string kExampleIndent = "  ";

@@ -111,7 +111,7 @@ TEST(HostileFileTest, AFileAnotherProgramHoldsOpenIsReportedAsInUse) {
     LoadRouteFile(CString(file.Path()), &owner);
     CloseHandle(held);
     EXPECT_EQ(owner.m_nFileErrorReports, 1);
-    EXPECT_EQ(owner.m_lastFileCause, CFileException::sharingViolation);
+    EXPECT_EQ(owner.m_lastFileError.m_cause, CFileException::sharingViolation);
     EXPECT_EQ(owner.m_table.GetRouteCount(), 0);
     EXPECT_EQ(FormatFileErrorMessage(CFileException(CFileException::sharingViolation, ERROR_SHARING_VIOLATION, file.Path())),
               CString("无法读取数据文件“" + file.Path() + "”：文件正被另一个程序使用。"));

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
@@ -35,16 +36,16 @@ TempDataFile::TempDataFile(const std::string& bytes) {
 
 TempDataFile::~TempDataFile() { std::remove(m_path.c_str()); }
 
-void TestLoaderOwner::LoadBytes(const std::string& bytes) {
+void LoadBytes(CRecordingLoaderOwner& owner, const std::string& bytes) {
     TempDataFile file(bytes);
-    LoadRouteFile(CString(file.Path()), this);
+    owner.Load(CString(file.Path()));
 }
 
 void AddRoute(CRouteTable& table, const char* name, std::initializer_list<const char*> stops) {
-    auto* route = new CRouteInfo;
+    auto route = std::make_unique<CRouteInfo>();
     route->m_strName = name;
     for (const char* stop : stops) route->m_arrStops.Add(stop);
-    table.AppendRoute(route);
+    table.AppendRoute(std::move(route));
 }
 
 std::string DescribeTable(const CRouteTable& table) {
