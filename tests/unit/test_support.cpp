@@ -27,9 +27,13 @@ std::string TempFolder() {
 }
 }  // namespace
 
-TempDataFile::TempDataFile(const std::string& bytes) {
+std::string UniqueTempPath(const std::string& prefix) {
     static std::atomic<int> counter{0};
-    m_path = TempFolder() + "kelvaro_test_" + std::to_string(KV_GETPID()) + "_" + std::to_string(counter++) + ".txt";
+    return TempFolder() + prefix + std::to_string(KV_GETPID()) + "_" + std::to_string(counter++);
+}
+
+TempDataFile::TempDataFile(const std::string& bytes) {
+    m_path = UniqueTempPath("kelvaro_test_") + ".txt";
     std::ofstream file(m_path, std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

@@ -6,6 +6,10 @@
 
 #include "route/recording_loader_owner.h"
 
+// A path in the temporary folder that no other test, in this process or
+// another, is given: the prefix, the process id and a counter.
+std::string UniqueTempPath(const std::string& prefix);
+
 // A file in the test's temporary folder holding exactly the given bytes;
 // removed when the object goes.
 class TempDataFile {
