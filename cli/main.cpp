@@ -9,11 +9,8 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/query.h"
+#include "kelvaro_version.h"
 #include "route/recording_loader_owner.h"
-
-#ifndef KELVARO_VERSION
-#define KELVARO_VERSION "1.0.0"
-#endif
 
 namespace {
 
