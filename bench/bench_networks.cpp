@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <random>
 
 #include <benchmark/benchmark.h>
@@ -22,14 +23,14 @@ std::size_t MeasureTableBytes(const CRouteTable& table) {
     const std::size_t before = HeapBytesInUse();
     CRouteTable copy;
     for (int i = 0; i < table.GetRouteCount(); ++i) {
-        auto* route = new CRouteInfo;
+        auto route = std::make_unique<CRouteInfo>();
         route->m_strName = table.GetRoute(i)->m_strName;
         const CStringArray& stops = table.GetRoute(i)->m_arrStops;
         for (int s = 0; s < stops.GetSize(); ++s) route->m_arrStops.Add(stops.GetAt(s));
-        copy.AppendRoute(route);
+        copy.AppendRoute(std::move(route));
     }
     const std::size_t bytes = HeapBytesInUse() - before;
-    copy.DeleteRoutesFromEnd();
+    copy.DeleteAllRoutes();
     return bytes;
 }
 
@@ -75,9 +76,9 @@ std::unique_ptr<CBenchNetwork> LoadBenchNetwork(const std::string& strName, cons
     auto network = std::make_unique<CBenchNetwork>();
     network->m_strName = strName;
     Clock::time_point start = Clock::now();
-    LoadRouteFile(CString(strPath), &network->m_owner);
+    network->m_owner.Load(CString(strPath));
     network->m_loadSeconds = SecondsSince(start);
-    if (network->m_owner.m_bFileError || network->Table().GetRouteCount() == 0) {
+    if (network->m_owner.m_nFileErrorReports > 0 || network->Table().GetRouteCount() == 0) {
         std::fprintf(stderr, "%s: cannot load %s; left out\n", strName.c_str(), strPath.c_str());
         return nullptr;
     }

@@ -7,12 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "cli/cli_owner.h"
+#include "route/recording_loader_owner.h"
 #include "search/index/route_index.h"
 
 struct CBenchNetwork {
     std::string m_strName;
-    CCliLoaderOwner m_owner;
+    CRouteTable m_table;
+    CRecordingLoaderOwner m_owner{m_table, CRecordingLoaderOwner::EndPicker::unread};
     CRouteIndex m_index;
 
     double m_loadSeconds = 0;
@@ -23,7 +24,7 @@ struct CBenchNetwork {
     double m_transferStopSeconds = 0;   // one FindTransferStop, on average
     double m_stopOnRouteSeconds = 0;    // one IsStopOnRoute, on average
 
-    CRouteTable& Table() { return m_owner.m_table; }
+    CRouteTable& Table() { return m_table; }
 };
 
 // Loads and measures a data file; null (with a message on stderr) when it

@@ -21,14 +21,15 @@ double BenchmarkLoads(benchmark::State& state, const std::string& strPath, std::
     long long iterations = 0;
     double seconds = 0;
     for (auto _ : state) {
-        auto owner = std::make_unique<CCliLoaderOwner>();
+        auto table = std::make_unique<CRouteTable>();
+        CRecordingLoaderOwner owner(*table, CRecordingLoaderOwner::EndPicker::unread);
         const auto start = std::chrono::steady_clock::now();
-        LoadRouteFile(CString(strPath), owner.get());
+        owner.Load(CString(strPath));
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++iterations;
         state.PauseTiming();
-        if (owner->m_bFileError || owner->m_bOutOfMemory) state.SkipWithError("the file did not load");
-        owner.reset();
+        if (owner.LoadFailed()) state.SkipWithError("the file did not load");
+        table.reset();  // freeing is not part of the load
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<long long>(nFileBytes) * iterations);

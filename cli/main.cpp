@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_owner.h"
+#include "cli/cli_search.h"
 #include "cli/dump.h"
 #include "cli/import_command.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/query.h"
 #include "kelvaro_version.h"
+#include "route/recording_loader_owner.h"
 
 namespace {
 
@@ -20,31 +21,31 @@ constexpr int kExitUsage = 2;
 
 // The loader's texts are GBK and shown in the terminal's encoding; the path
 // is written as it was given on the command line.
-void ReportLoadFailure(const CCliLoaderOwner& owner, const CliOptions& options) {
+void ReportLoadFailure(const CRecordingLoaderOwner& owner, const CliOptions& options) {
     CTextOutput err(stderr, options.raw, "GBK");
     err.WritePlain("kelvaro-query: ");
-    if (owner.m_bOutOfMemory) {
+    if (owner.m_nOutOfMemoryReports > 0) {
         err.Write(kOutOfMemoryText);
     } else {
         err.Write("无法读取数据文件“");
         err.WritePlain(options.dataFile.c_str());
         err.Write("”：");
-        err.Write(DescribeFileErrorCause(owner.m_fileError).Bytes());
+        err.Write(DescribeFileErrorCause(owner.m_lastFileError).Bytes());
         err.Write("。");
     }
     err.WritePlain("\n");
 }
 
-int RunListing(const CliOptions& options, CCliLoaderOwner& owner) {
+int RunListing(const CliOptions& options, const CRouteTable& table) {
     CTextOutput out(stdout, options.raw, options.encoding);
     if (!out.IsValid()) {
         std::fprintf(stderr, "kelvaro-query: unknown encoding %s\n", options.encoding.c_str());
         return kExitUsage;
     }
     if (options.mode == CliOptions::Mode::dump) {
-        DumpRoutes(owner.m_table, out);
+        DumpRoutes(table, out);
     } else {
-        DumpStations(owner.m_table, out);
+        DumpStations(table, out);
     }
     return kExitAnswered;
 }
@@ -69,14 +70,16 @@ int main(int argc, char** argv) {
 
     if (options.mode == CliOptions::Mode::importGtfs) return RunGtfsImport(options);
 
-    CCliLoaderOwner owner;
-    LoadRouteFile(CString(options.dataFile), &owner);
-    if (owner.m_bFileError || owner.m_bOutOfMemory) {
+    // The end picker's entries are never read by the tool.
+    CCliSearch search;
+    CRecordingLoaderOwner owner(search, CRecordingLoaderOwner::EndPicker::unread);
+    owner.Load(CString(options.dataFile));
+    if (owner.LoadFailed()) {
         ReportLoadFailure(owner, options);
         return kExitUnreadable;
     }
     if (options.mode == CliOptions::Mode::dump || options.mode == CliOptions::Mode::stations) {
-        return RunListing(options, owner);
+        return RunListing(options, search);
     }
-    return RunQueries(options, owner);
+    return RunQueries(options, search);
 }

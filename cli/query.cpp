@@ -1,5 +1,5 @@
-// kelvaro-query's query modes: the loaded routes go to the search, and the
-// answers to standard output.
+// kelvaro-query's query modes: the answers over the loaded search go to
+// standard output.
 #include "cli/query.h"
 
 #include <cstdio>
@@ -7,14 +7,12 @@
 
 #include "cli/query_runner.h"
 
-int RunQueries(const CliOptions& options, CCliLoaderOwner& owner) {
+int RunQueries(const CliOptions& options, CCliSearch& search) {
     const CQueryCodec codec(options.raw, options.encoding, TerminalEncoding());
     if (!codec.IsValid()) {
         std::fprintf(stderr, "kelvaro-query: unknown encoding %s\n", options.encoding.c_str());
         return 2;  // wrong usage
     }
-    CCliSearch search;
-    search.TakeRoutesFrom(owner.m_table);
     search.m_nMaxChgTime = options.maxChanges;
 
     CQueryRunner runner(search, codec, std::cout, std::cerr);

@@ -53,7 +53,7 @@ LineOutcome LoadLine(CRouteLoaderOwner& owner, const CString& strLine) {
         pos = end;
         while (pos < nLength && mbcs::IsWhitespaceByte(static_cast<unsigned char>(strStops.GetAt(pos)))) ++pos;
     }
-    owner.LoaderRouteTable().AppendRoute(route.release());
+    owner.LoaderRouteTable().AppendRoute(std::move(route));
     return LineOutcome::appended;
 }
 

@@ -1,29 +1,29 @@
 // The route-table primitives, written as plain linear scans.
 #include "route/route_table.h"
 
-#include <memory>
+#include "framework/core/exceptions.h"
 
-bool CRouteTable::IsStopOnRoute(CString strStop, int nRoute) {
-    CStringArray& stops = GetRoute(nRoute)->m_arrStops;
-    const int count = stops.GetSize();
-    stops.Add(strStop);
-    int index = 0;
-    while (stops.GetAt(index) != strStop) ++index;
-    stops.RemoveAt(count);
-    return index < count;
+const CRouteInfo* CRouteTable::GetRoute(int nIndex) const {
+    if (nIndex < 0 || nIndex >= GetRouteCount()) throw CInvalidArgException();
+    return m_routes[static_cast<std::size_t>(nIndex)].get();
 }
 
-CString CRouteTable::FindTransferStop(int nRouteA, int nRouteB) {
-    CString strResult;
+bool CRouteTable::IsStopOnRoute(const CString& strStop, int nRoute) const {
+    const CStringArray& stops = GetRoute(nRoute)->m_arrStops;
+    const int count = stops.GetSize();
+    for (int i = 0; i < count; ++i) {
+        if (stops.GetAt(i) == strStop) return true;
+    }
+    return false;
+}
+
+CString CRouteTable::FindTransferStop(int nRouteA, int nRouteB) const {
     const CStringArray& stops = GetRoute(nRouteA)->m_arrStops;
     const int count = stops.GetSize();
-    // From the last station to the first with every hit overwriting: the
-    // answer is the hit with the lowest index.
-    for (int i = count - 1; i >= 0; --i) {
-        CString strStop = stops.GetAt(i);
-        if (IsStopOnRoute(strStop, nRouteB)) strResult = strStop;
+    for (int i = 0; i < count; ++i) {
+        if (IsStopOnRoute(stops.GetAt(i), nRouteB)) return stops.GetAt(i);
     }
-    return strResult;
+    return CString();
 }
 
 int CRouteTable::FindRouteByName(const CString& strName) const {
@@ -34,25 +34,14 @@ int CRouteTable::FindRouteByName(const CString& strName) const {
     return -1;
 }
 
-void CRouteTable::AppendRoute(CRouteInfo* pRoute) {
-    std::unique_ptr<CRouteInfo> owned(pRoute);
+void CRouteTable::AppendRoute(std::unique_ptr<CRouteInfo> route) {
     CRouteTableLock lock(m_tableLock);
-    m_arrRoutes.Add(owned.get());
-    owned.release();
+    WithLibraryOutOfMemory([&] { m_routes.push_back(std::move(route)); });
 }
 
-void CRouteTable::DeleteRoutesFromEnd() {
+void CRouteTable::DeleteAllRoutes() {
     CRouteTableLock lock(m_tableLock);
-    for (int i = m_arrRoutes.GetUpperBound(); i >= 0; --i) delete m_arrRoutes.GetAt(i);
-    m_arrRoutes.RemoveAll();
-    ++m_nGeneration;
-}
-
-void CRouteTable::DeleteRoutesFromFront() {
-    CRouteTableLock lock(m_tableLock);
-    // Deleting first to last and clearing once leaves the same state as
-    // removing element 0 again and again, without moving the rest each time.
-    for (int i = 0; i < m_arrRoutes.GetSize(); ++i) delete m_arrRoutes.GetAt(i);
-    m_arrRoutes.RemoveAll();
+    // Swapped out rather than cleared, so the storage goes as well.
+    std::vector<std::unique_ptr<CRouteInfo>>().swap(m_routes);
     ++m_nGeneration;
 }

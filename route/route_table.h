@@ -2,15 +2,20 @@
 // this class, so the table and the primitives are its members, and they are
 // built and tested without any window.
 //
+// Ownership: the table owns its records; a record enters through AppendRoute
+// and lives until the table is emptied or destroyed. Readers get const
+// records, so a lookup never changes what it reads.
+//
 // Locking: the loader thread appends routes under m_tableLock, one route at
 // a time; a search holds the lock for its whole run (CRouteTableLock). The
 // table is emptied only when no loader is running (the caller stops it
 // first), so emptying needs no lock of its own beyond the same guard.
 #pragma once
 
+#include <memory>
 #include <mutex>
+#include <vector>
 
-#include "framework/core/arrays.h"
 #include "route/route_info.h"
 
 class CRouteTable {
@@ -18,31 +23,31 @@ public:
     CRouteTable() = default;
     CRouteTable(const CRouteTable&) = delete;
     CRouteTable& operator=(const CRouteTable&) = delete;
-    // Frees the array's storage only: the records are deleted by the exit
-    // routine or by a new load, as their owners.
     virtual ~CRouteTable() = default;
 
     // The route at an index; an index outside the table throws
     // CInvalidArgException.
-    CRouteInfo* GetRoute(int nIndex) const { return static_cast<CRouteInfo*>(m_arrRoutes.GetAt(nIndex)); }
-    int GetRouteCount() const { return m_arrRoutes.GetSize(); }
+    const CRouteInfo* GetRoute(int nIndex) const;
+    int GetRouteCount() const { return static_cast<int>(m_routes.size()); }
 
     // True when route nRoute serves the station (exact byte comparison).
-    // A sentinel search: the station is appended to the route's list for the
-    // scan and removed again, so the list is unchanged afterwards.
-    bool IsStopOnRoute(CString strStop, int nRoute);
+    bool IsStopOnRoute(const CString& strStop, int nRoute) const;
     // The first station of route a, in a's own order, that route b serves;
     // empty when they share none.
-    CString FindTransferStop(int nRouteA, int nRouteB);
+    CString FindTransferStop(int nRouteA, int nRouteB) const;
     // Index of the first route bearing the name, or -1.
     int FindRouteByName(const CString& strName) const;
 
-    // Takes ownership of a complete record and appends it, under the lock.
-    void AppendRoute(CRouteInfo* pRoute);
+    // Appends a complete record, under the lock. Storage that cannot be
+    // obtained throws CMemoryException and the record is freed.
+    void AppendRoute(std::unique_ptr<CRouteInfo> route);
 
-    // The two forms of emptying; both delete every record.
-    void DeleteRoutesFromEnd();     // as the exit routine does it
-    void DeleteRoutesFromFront();   // as the open command does it
+    // Frees every record, under the lock, and bumps the generation. The
+    // exit routine and the open command each call it by the name they have
+    // always used; the two do the same.
+    void DeleteAllRoutes();
+    void DeleteRoutesFromEnd() { DeleteAllRoutes(); }
+    void DeleteRoutesFromFront() { DeleteAllRoutes(); }
 
     // Bumped whenever the table is emptied, so that anything derived from
     // the table (the search index) knows to start again.
@@ -50,9 +55,8 @@ public:
 
     std::mutex& GetTableLock() const { return m_tableLock; }
 
-    CObArray m_arrRoutes;
-
 private:
+    std::vector<std::unique_ptr<CRouteInfo>> m_routes;
     mutable std::mutex m_tableLock;
     unsigned long m_nGeneration = 0;
 };

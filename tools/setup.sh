@@ -47,6 +47,19 @@ kelvaro_build_from() {
   cmake --build "$dir" -j "$KELVARO_JOBS"
 }
 
+# kelvaro_build_target DIR TARGET: configures once and builds one target.
+kelvaro_build_target() {
+  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$1" -j "$KELVARO_JOBS" --target "$2"
+}
+
+# kelvaro_stage_result PASSED FAILED: a test stage's last line, and its exit
+# status (see tools/test.d/README.md).
+kelvaro_stage_result() {
+  echo "$1 passed, $2 failed"
+  [ "$2" -eq 0 ]
+}
+
 # The toolchain file counts only when a build folder is first configured;
 # given again, CMake warns that it went unused.
 kelvaro_configure_windows() {

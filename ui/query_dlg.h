@@ -1,6 +1,6 @@
 // CQueryDlg: the main query dialog and the one main window. It holds all of
 // the program's state for the whole run. Through CRouteSearch: the route
-// table m_arrRoutes, the texts m_strStart, m_strEnd and m_strResult, the
+// table, the texts m_strStart, m_strEnd and m_strResult, the
 // transfer limit m_nMaxChgTime and m_bMaxChgTimeChanged, and the searches.
 // Here: the icon, the objects of the pickers and the two buttons, and the
 // hand-off to the loader thread.

@@ -35,14 +35,12 @@ bool CStdioFile::FillBuffer() {
 
 bool CStdioFile::ReadString(CString& rString) {
     std::string line;
-    bool readAnything = false;
     for (;;) {
         if (m_pos == m_end && !FillBuffer()) break;
         const char* chunk = m_buffer.data() + m_pos;
         const std::size_t available = m_end - m_pos;
         std::size_t stop = 0;
         while (stop < available && chunk[stop] != '\n' && chunk[stop] != kEndOfData) ++stop;
-        if (stop > 0) readAnything = true;
         WithLibraryOutOfMemory([&] { AppendWithoutNul(line, chunk, stop); });
         m_pos += stop;
         if (stop == available) continue;
@@ -56,7 +54,10 @@ bool CStdioFile::ReadString(CString& rString) {
         rString = CString(std::move(line));
         return true;
     }
-    if (!readAnything) return false;
+    // After the last line end, bytes that were all dropped (NUL bytes) make
+    // no line: the end of the data stands where they began. Before a line
+    // end the same bytes make an empty line, as nothing at all does.
+    if (line.empty()) return false;
     rString = CString(std::move(line));
     return true;
 }

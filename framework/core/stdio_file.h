@@ -3,7 +3,7 @@
 // before the LF is dropped with it, a CR elsewhere stays; a byte 0x1A ends
 // the data; lines have no length limit; the last line needs no line end.
 // NUL bytes are dropped: no name may hold one, since text shown in a window
-// would end at it.
+// would end at it. So after the last line end, NUL bytes alone make no line.
 #pragma once
 
 #include <memory>

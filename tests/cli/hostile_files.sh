@@ -84,10 +84,11 @@ keep() { touch -d '2001-02-03 04:05:06' "$1"; before[$1]=$(fingerprint "$1"); }
 untouched() { check "$(basename "$1") untouched" "${before[$1]}" "$(fingerprint "$1")"; }
 
 # The number of lines the reading rules give: up to the first 0x1A, LF ends
-# a line, and a last line without LF counts.
+# a line, and a last line without LF counts unless it is only NUL bytes.
 rule_lines() {
-  od -An -v -tx1 -w1 "$1" | awk '$1 == "1a" { exit } { n++; if ($1 == "0a") lf++; last = $1 }
-    END { print lf + (n > 0 && last != "0a") }'
+  od -An -v -tx1 -w1 "$1" | awk '$1 == "1a" { exit }
+    { if ($1 == "0a") { lf++; tail = 0 } else if ($1 != "00") tail = 1 }
+    END { print lf + tail }'
 }
 
 # --- random binary bytes -----------------------------------------------------
@@ -106,14 +107,17 @@ if [ "$fail" -ne 0 ]; then
   echo "the random file is kept as ${TMPDIR:-/tmp}/kelvaro_hostile_random.bin"
 fi
 
-# --- NUL bytes inside a line: dropped, so no name and no answer stops there --
+# --- NUL bytes inside a line: dropped, so no name and no answer stops there;
+# a line of NUL bytes alone is an empty line, but after the last line end
+# they make no line --------------------------------------------------------
 nul="$dir/zero_bytes.txt"  # not nul.txt: Windows reads that name as its null device
 { gbk '1路 火'; printf '\0'; gbk '车站 人民'; printf '\0\0'; gbk '广场 市政府'; printf '\n\0\n'
-  gbk '2路 人民广场 机场'; printf '\n'; } >"$nul"
+  gbk '2路 人民广场 机场'; printf '\n\0\0'; } >"$nul"
 keep "$nul"
 run "$nul" --dump
 answered "NUL dump"
 check "NUL dump" "$(printf '1路\t火车站\t人民广场\t市政府\n\n2路\t人民广场\t机场')" "$out"
+check "NUL dump: one route a line" 3 "$(tr -cd '\n' <"$out_file" | wc -c)"
 run "$nul" 火车站 机场
 answered "NUL query"
 check "NUL query" "1路 路到 人民广场 转 2路 路可达" "$out"

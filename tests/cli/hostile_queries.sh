@@ -40,8 +40,9 @@ done
 
 status=0
 case $tool in
-  *.exe) WINEDEBUG=${WINEDEBUG:--all} timeout 120 wine "$tool" --batch --raw "$(winpath "$data")" <"$work/queries" 2>"$work/err" |
-           tr -d '\r' >"$work/out" || status=$? ;;
+  *.exe) WINEDEBUG=${WINEDEBUG:--all} timeout 120 wine "$tool" --batch --raw "$(winpath "$data")" \
+           <"$work/queries" >"$work/out.crlf" 2>"$work/err" || status=$?
+         tr -d '\r' <"$work/out.crlf" >"$work/out" ;;
   *) timeout 120 "$tool" --batch --raw "$data" <"$work/queries" >"$work/out" 2>"$work/err" || status=$? ;;
 esac
 if [ "$status" -ne 0 ] || [ -s "$work/err" ]; then

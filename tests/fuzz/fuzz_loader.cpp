@@ -59,7 +59,7 @@ std::string ExpectedRoute(const std::string& line) {
     return route;
 }
 
-void CheckPickers(FuzzLoaderOwner& owner, const CRouteTable& table) {
+void CheckPickers(CRecordingLoaderOwner& owner, const CRouteTable& table) {
     FUZZ_CHECK(owner.m_start.Entries() == owner.m_end.Entries(), "the two pickers differ");
     std::set<std::string> entries;
     for (const CString& entry : owner.m_start.Entries()) entries.insert(entry.Bytes());
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     CRouteTable whole;
-    FuzzLoaderOwner wholeOwner(whole);
+    CRecordingLoaderOwner wholeOwner(whole);
     LoadFromMemory({bytes, {}, memory_files::kNever}, wholeOwner);
     FUZZ_CHECK(wholeOwner.m_nFileErrorReports == 0 && wholeOwner.m_nOutOfMemoryReports == 0, "a clean load reported a failure");
 
@@ -131,13 +131,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckPickers(wholeOwner, whole);
 
     CRouteTable pieces;
-    FuzzLoaderOwner piecesOwner(pieces);
+    CRecordingLoaderOwner piecesOwner(pieces);
     LoadFromMemory({bytes, ShortReads(bytes), memory_files::kNever}, piecesOwner);
     FUZZ_CHECK(DescribeRoutes(pieces) == routes, "short reads gave another table");
     FUZZ_CHECK(piecesOwner.m_start.Entries() == wholeOwner.m_start.Entries(), "short reads gave other picker entries");
 
     CRouteTable broken;
-    FuzzLoaderOwner brokenOwner(broken);
+    CRecordingLoaderOwner brokenOwner(broken);
     LoadFromMemory({bytes, ShortReads(bytes), FailureOffset(bytes)}, brokenOwner);
     const std::vector<std::string> partial = DescribeRoutes(broken);
     FUZZ_CHECK(brokenOwner.m_nFileErrorReports <= 1, "a read error reported twice");
@@ -145,9 +145,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(partial.size() <= routes.size() && std::equal(partial.begin(), partial.end(), routes.begin()),
               "a read error left routes that a clean load does not have");
     CheckPickers(brokenOwner, broken);
-
-    EmptyTable(whole);
-    EmptyTable(pieces);
-    EmptyTable(broken);
     return 0;
 }

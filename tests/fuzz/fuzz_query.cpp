@@ -7,6 +7,7 @@
 // end text up to the next NUL, then the data file. (The pickers' texts come
 // from window controls, which cannot hold a NUL.)
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,10 +115,10 @@ const Kind kKinds[] = {
 };
 
 void AppendCopy(CRouteTable& table, const CRouteInfo& route) {
-    auto* copy = new CRouteInfo;
+    auto copy = std::make_unique<CRouteInfo>();
     copy->m_strName = route.m_strName;
     for (int i = 0; i < route.m_arrStops.GetSize(); ++i) copy->m_arrStops.Add(route.m_arrStops.GetAt(i));
-    table.AppendRoute(copy);
+    table.AppendRoute(std::move(copy));
 }
 
 // Every kind on the texts, plain and indexed. The index first sees only the
@@ -144,7 +145,6 @@ void CompareEngines(const CRouteTable& loaded, const QueryInput& input) {
         FUZZ_CHECK(plainHost.m_requests == indexedHost.m_requests, std::string(kind.name) + ": other working lists");
         FUZZ_CHECK(plainHost.m_nReports == indexedHost.m_nReports, std::string(kind.name) + ": other reports");
     }
-    EmptyTable(table);
 }
 
 }  // namespace
@@ -153,12 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QueryInput input = SplitInput(std::string(reinterpret_cast<const char*>(data), size));
 
     CRouteSearch search;
-    FuzzLoaderOwner owner(search);
+    CRecordingLoaderOwner owner(search);
     LoadFromMemory({input.dataFile, {}, memory_files::kNever}, owner);
-    if (!TableIsSmall(search)) {
-        EmptyTable(search);
-        return -1;  // not worth keeping in the corpus
-    }
+    if (!TableIsSmall(search)) return -1;  // not worth keeping in the corpus
     const std::vector<std::string> tableBefore = DescribeRoutes(search);
 
     search.m_nMaxChgTime = input.limit;
@@ -174,7 +171,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(search.m_strResult == firstResult && !search.m_bMaxChgTimeChanged, "an unchanged query changed the result");
 
     CompareEngines(search, input);
-
-    EmptyTable(search);
     return 0;
 }

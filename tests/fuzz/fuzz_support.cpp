@@ -8,9 +8,9 @@ namespace {
 const char kFuzzPath[] = "/fuzz/input.txt";
 }
 
-void LoadFromMemory(memory_files::MemoryFile file, FuzzLoaderOwner& owner) {
+void LoadFromMemory(memory_files::MemoryFile file, CRecordingLoaderOwner& owner) {
     memory_files::Serve(kFuzzPath, std::move(file));
-    LoadRouteFile(CString(kFuzzPath), &owner);
+    owner.Load(CString(kFuzzPath));
     memory_files::Forget();
 }
 
@@ -31,8 +31,6 @@ std::vector<std::string> DescribeRoutes(const CRouteTable& table) {
     return routes;
 }
 
-void EmptyTable(CRouteTable& table) { table.DeleteRoutesFromEnd(); }
-
 std::vector<std::string> DataFileLines(const std::string& bytes) {
     const std::string data = bytes.substr(0, bytes.find('\x1A'));
     std::vector<std::string> lines;
@@ -46,7 +44,7 @@ std::vector<std::string> DataFileLines(const std::string& bytes) {
             if (data[i] != '\0') line += data[i];
         }
         if (hasLineEnd && !line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+        if (hasLineEnd || !line.empty()) lines.push_back(line);
         start = end + 1;
     }
     return lines;

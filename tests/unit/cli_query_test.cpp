@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "cli/cli_owner.h"
 #include "cli/query_runner.h"
+#include "route/recording_loader_owner.h"
 
 namespace {
 
@@ -16,10 +16,9 @@ namespace {
 class CliQueryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CCliLoaderOwner owner;
-        LoadRouteFile(CString(KELVARO_SOURCE_DIR "/tests/fixtures/five_routes.txt"), &owner);
-        ASSERT_FALSE(owner.m_bFileError) << "the example data file cannot be read";
-        search.TakeRoutesFrom(owner.m_table);
+        CRecordingLoaderOwner owner(search);
+        owner.Load(CString(KELVARO_SOURCE_DIR "/tests/fixtures/five_routes.txt"));
+        ASSERT_EQ(owner.m_nFileErrorReports, 0) << "the example data file cannot be read";
         ASSERT_EQ(search.GetRouteCount(), 5);
     }
 

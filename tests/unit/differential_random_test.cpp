@@ -75,7 +75,6 @@ struct Comparison {
 
 class DifferentialRandomTest : public ::testing::Test {
 protected:
-    ~DifferentialRandomTest() override { table.DeleteRoutesFromEnd(); }
     CRouteTable table;
     CRouteIndex index;
     Comparison comparison{table, index};

@@ -26,7 +26,7 @@ protected:
         if (!std::ifstream(NetworkPath(GetParam())).good()) {
             GTEST_SKIP() << "real network " << NetworkPath(GetParam()) << " is absent; comparison skipped";
         }
-        owner.LoadRouteFile(NetworkPath(GetParam()));
+        owner.Load(CString(NetworkPath(GetParam())));
         ASSERT_GT(table().GetRouteCount(), 0);
         index.Synchronize(table());
         index.EnsureTransfers();
@@ -65,10 +65,7 @@ protected:
         return true;
     }
 
-    class FileOwner : public TestLoaderOwner {
-    public:
-        void LoadRouteFile(const std::string& path) { ::LoadRouteFile(CString(path), this); }
-    } owner;
+    TestLoaderOwner owner;
     CRouteIndex index;
     std::mt19937 rng{20260815};
 };

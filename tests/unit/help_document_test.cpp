@@ -182,11 +182,10 @@ TEST_F(ShippedHelpDocumentTest, ExamplesAnswerAsTheProgramAnswersThem) {
     const std::string data = ExampleDataFile();
     ASSERT_FALSE(data.empty()) << "no example data file in the document";
 
-    TestLoaderOwner owner;
-    owner.LoadBytes(data);
-    ASSERT_GE(owner.m_table.GetRouteCount(), 2) << data;
     CCliSearch search;
-    search.TakeRoutesFrom(owner.m_table);
+    CRecordingLoaderOwner owner(search);
+    LoadBytes(owner, data);
+    ASSERT_GE(search.GetRouteCount(), 2) << data;
 
     const std::string kArrow = " → ";
     const std::string kExampleIndent = "  ";

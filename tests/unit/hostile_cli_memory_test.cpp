@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_owner.h"
 #include "cli/query_runner.h"
+#include "route/recording_loader_owner.h"
 
 namespace {
 
@@ -21,11 +21,10 @@ protected:
 };
 
 TEST(HostileCliMemoryTest, RunningOutOfMemoryInAQueryIsReportedNotFatal) {
-    CCliLoaderOwner owner;
-    LoadRouteFile(CString(KELVARO_SOURCE_DIR "/tests/fixtures/five_routes.txt"), &owner);
-    ASSERT_EQ(owner.m_table.GetRouteCount(), 5);
     MemoryStarvedSearch search;
-    search.TakeRoutesFrom(owner.m_table);
+    CRecordingLoaderOwner owner(search);
+    owner.Load(CString(KELVARO_SOURCE_DIR "/tests/fixtures/five_routes.txt"));
+    ASSERT_EQ(search.GetRouteCount(), 5);
 
     const CQueryCodec raw(true, "GBK", "UTF-8");
     std::ostringstream out, err;

@@ -4,9 +4,7 @@
 // the file, the user's only copy perhaps.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,27 +12,14 @@
 
 #ifdef _WIN32
 #include <direct.h>
-#include <process.h>
 #include <windows.h>
-#define KV_GETPID _getpid
 #else
 #include <unistd.h>
-#define KV_GETPID getpid
 #endif
 
 #include "tests/unit/test_support.h"
 
 namespace {
-
-std::string TempFolder() {
-#ifdef _WIN32
-    const char* folder = std::getenv("TEMP");
-    return folder ? std::string(folder) + "\\" : std::string();
-#else
-    const char* folder = std::getenv("TMPDIR");
-    return std::string(folder ? folder : "/tmp") + "/";
-#endif
-}
 
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -47,7 +32,7 @@ std::string ReadWholeFile(const std::string& path) {
 class ChineseNamedFile {
 public:
     explicit ChineseNamedFile(const std::string& bytes)
-        : m_folder(TempFolder() + "公交 数据 " + std::to_string(KV_GETPID()) + "_" + std::to_string(s_nCounter++)),
+        : m_folder(UniqueTempPath("公交 数据 ")),
 #ifdef _WIN32
           m_path(m_folder + "\\广州 线路 (新).txt") {
         _mkdir(m_folder.c_str());
@@ -69,7 +54,6 @@ public:
     const std::string& Path() const { return m_path; }
 
 private:
-    static inline std::atomic<int> s_nCounter{0};
     std::string m_folder;
     std::string m_path;
 };
@@ -111,7 +95,7 @@ TEST(HostileFileTest, AFileAnotherProgramHoldsOpenIsReportedAsInUse) {
     LoadRouteFile(CString(file.Path()), &owner);
     CloseHandle(held);
     EXPECT_EQ(owner.m_nFileErrorReports, 1);
-    EXPECT_EQ(owner.m_lastFileCause, CFileException::sharingViolation);
+    EXPECT_EQ(owner.m_lastFileError.m_cause, CFileException::sharingViolation);
     EXPECT_EQ(owner.m_table.GetRouteCount(), 0);
     EXPECT_EQ(FormatFileErrorMessage(CFileException(CFileException::sharingViolation, ERROR_SHARING_VIOLATION, file.Path())),
               CString("无法读取数据文件“" + file.Path() + "”：文件正被另一个程序使用。"));

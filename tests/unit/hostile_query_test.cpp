@@ -22,15 +22,8 @@ const char* const kNetwork =
 class LoadedSearch : public TestSearch {
 public:
     explicit LoadedSearch(const std::string& bytes) {
-        TestLoaderOwner owner;
-        owner.LoadBytes(bytes);
-        for (int i = 0; i < owner.m_table.GetRouteCount(); ++i) {
-            const CRouteInfo* loaded = owner.m_table.GetRoute(i);
-            auto* route = new CRouteInfo;
-            route->m_strName = loaded->m_strName;
-            for (int s = 0; s < loaded->m_arrStops.GetSize(); ++s) route->m_arrStops.Add(loaded->m_arrStops.GetAt(s));
-            AppendRoute(route);
-        }
+        CRecordingLoaderOwner owner(*this);
+        LoadBytes(owner, bytes);
     }
 
     std::string Answer(const std::string& start, const std::string& end, int limit) {

@@ -49,7 +49,6 @@ void ExpectIndexMatchesTable(const CRouteIndex& index, CRouteTable& table) {
 
 class RouteIndexTest : public ::testing::Test {
 protected:
-    ~RouteIndexTest() override { table.DeleteRoutesFromEnd(); }
     CRouteTable table;
     CRouteIndex index;
 };

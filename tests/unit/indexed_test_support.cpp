@@ -1,6 +1,8 @@
 // Helpers of the indexed engine's tests.
 #include "tests/unit/indexed_test_support.h"
 
+#include <memory>
+
 bool RecordingSearchHost::SearchObtainWorkingList(std::vector<int>& list, int nCapacity) {
     const bool refuse = static_cast<int>(m_requestedCapacities.size()) == m_nRefuseRequest;
     m_requestedCapacities.push_back(nCapacity);
@@ -25,14 +27,14 @@ void AddRandomRoutes(CRouteTable& table, std::mt19937& rng, int nRoutes, bool bE
     std::uniform_int_distribution<int> pickLength(0, 6);
     std::uniform_int_distribution<int> percent(0, 99);
     for (int i = 0; i < nRoutes; ++i) {
-        auto* route = new CRouteInfo;
+        auto route = std::make_unique<CRouteInfo>();
         route->m_strName = CString(names.routes[pickName(rng)]);
         const int length = pickLength(rng);
         for (int s = 0; s < length; ++s) {
             const bool empty = bEmptyStops && percent(rng) < 8;
             route->m_arrStops.Add(empty ? CString() : CString(names.stops[pickStop(rng)]));
         }
-        table.AppendRoute(route);
+        table.AppendRoute(std::move(route));
     }
 }
 

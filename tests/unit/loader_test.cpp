@@ -50,6 +50,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, LoaderLineTest, ::testing::Values(
     LineCase{"markedStation", "12 $12\n", "[12|$12]"},
     LineCase{"gbkTrailBytes", "\x81\x20 \xB0\x24\n", "[\x81\x20|\xB0\x24]"},
     LineCase{"nulBytesDropped", std::string("1 A\0B C\n", 8), "[1|AB|C]"},
+    LineCase{"nulOnlyLineIsALine", std::string("1 A\n\0\0\n2 B\n", 11), "[1|A][][2|B]"},
+    LineCase{"nulAfterLastLineEndIsNoLine", std::string("A B\n\0", 5), "[A|B]"},
+    LineCase{"nulBeforeCtrlZIsNoLine", std::string("A B\n\0\0\x1A" "3 C\n", 11), "[A|B]"},
+    LineCase{"nulBeforeLastBytesKeepsThem", std::string("A B\n\0" "2 C", 8), "[A|B][2|C]"},
+    LineCase{"nulOnlyFile", std::string("\0\0", 2), ""},
     LineCase{"emptyFile", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -66,6 +71,13 @@ TEST(LoaderPickerTest, RoutesAreMarkedAndStationsAddedOnceIgnoringCase) {
     const std::vector<std::string> expected = {"$", "$12", "$12", "A", "B", "C"};
     EXPECT_EQ(Sorted(owner.m_start.Entries()), expected);
     EXPECT_EQ(Sorted(owner.m_end.Entries()), expected);
+}
+
+TEST(LoaderPickerTest, NulBytesAfterTheLastLineEndAddNoEntry) {
+    TestLoaderOwner owner;
+    owner.LoadBytes(std::string("A B\n\0", 5));
+    EXPECT_EQ(Sorted(owner.m_start.Entries()), (std::vector<std::string>{"$A", "B"}));
+    EXPECT_EQ(Sorted(owner.m_end.Entries()), (std::vector<std::string>{"$A", "B"}));
 }
 
 TEST(LoaderPickerTest, GbkTrailLettersAreNotFolded) {
@@ -91,13 +103,13 @@ TEST(LoaderFailureTest, FilesThatCannotBeOpenedAreReportedWithTheirCause) {
     TestLoaderOwner missing;
     LoadRouteFile(CString("/nonexistent/kelvaro/bus.txt"), &missing);
     EXPECT_EQ(missing.m_nFileErrorReports, 1);
-    EXPECT_NE(missing.m_lastFileCause, CFileException::none);
+    EXPECT_NE(missing.m_lastFileError.m_cause, CFileException::none);
     EXPECT_EQ(missing.m_table.GetRouteCount(), 0);
 
     TestLoaderOwner folder;
     LoadRouteFile(CString(KELVARO_SOURCE_DIR), &folder);
     EXPECT_EQ(folder.m_nFileErrorReports, 1);
-    EXPECT_EQ(folder.m_lastFileCause, CFileException::isDirectory);
+    EXPECT_EQ(folder.m_lastFileError.m_cause, CFileException::isDirectory);
     EXPECT_EQ(folder.m_nExitRequests, 0);
 }
 

@@ -1,6 +1,9 @@
 // The route table's primitives and its two forms of emptying.
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "route/route_table.h"
 #include "tests/unit/test_support.h"
 
@@ -8,7 +11,6 @@ namespace {
 
 class RouteTableTest : public ::testing::Test {
 protected:
-    ~RouteTableTest() override { table.DeleteRoutesFromEnd(); }
     CRouteTable table;
 };
 
@@ -24,6 +26,28 @@ TEST_F(RouteTableTest, IsStopOnRouteComparesExactlyAndLeavesTheListAsItWas) {
         EXPECT_EQ(table.IsStopOnRoute(c.stop, c.route), c.expected) << c.stop << " on " << c.route;
         EXPECT_EQ(table.GetRoute(c.route)->m_arrStops.GetSize(), before);
     }
+}
+
+// The lookups only read: threads may run them on one table at once, without
+// the table's lock, and each sees the answers a lone caller sees. (A lookup
+// that wrote into the record it reads would race here, and an appended
+// sentinel could move a list another thread is scanning.)
+TEST(RouteTableOverlapTest, LookupsFromSeveralThreadsAtOnceNeedNoLock) {
+    CRouteTable table;
+    AddRoute(table, "a", {"P", "S2", "Q"});
+    AddRoute(table, "b", {"S2", "X"});
+    std::vector<std::thread> readers;
+    std::vector<int> mismatches(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&table, &mismatches, t] {
+            for (int i = 0; i < 2000; ++i) {
+                if (!table.IsStopOnRoute("X", 1) || table.IsStopOnRoute("Q", 1)) ++mismatches[t];
+                if (table.FindTransferStop(0, 1) != CString("S2")) ++mismatches[t];
+            }
+        });
+    }
+    for (std::thread& reader : readers) reader.join();
+    EXPECT_EQ(mismatches, std::vector<int>(4, 0));
 }
 
 TEST_F(RouteTableTest, FindTransferStopNamesTheFirstSharedStationOfItsFirstRoute) {

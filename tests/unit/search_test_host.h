@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,7 +16,6 @@ public:
     TestSearch() = default;
     // One route a line: the name, then the stations, single blanks between.
     explicit TestSearch(const std::string& routes) { AddRoutes(routes); }
-    ~TestSearch() override { DeleteRoutesFromEnd(); }
 
     void AddRoutes(const std::string& routes) {
         std::istringstream lines(routes);
@@ -23,10 +23,10 @@ public:
             std::istringstream words(line);
             std::string name;
             words >> name;
-            auto* route = new CRouteInfo;
+            auto route = std::make_unique<CRouteInfo>();
             route->m_strName = CString(name);
             for (std::string stop; words >> stop;) route->m_arrStops.Add(CString(stop));
-            AppendRoute(route);
+            AppendRoute(std::move(route));
         }
     }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
@@ -26,25 +27,29 @@ std::string TempFolder() {
 }
 }  // namespace
 
-TempDataFile::TempDataFile(const std::string& bytes) {
+std::string UniqueTempPath(const std::string& prefix) {
     static std::atomic<int> counter{0};
-    m_path = TempFolder() + "kelvaro_test_" + std::to_string(KV_GETPID()) + "_" + std::to_string(counter++) + ".txt";
+    return TempFolder() + prefix + std::to_string(KV_GETPID()) + "_" + std::to_string(counter++);
+}
+
+TempDataFile::TempDataFile(const std::string& bytes) {
+    m_path = UniqueTempPath("kelvaro_test_") + ".txt";
     std::ofstream file(m_path, std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 TempDataFile::~TempDataFile() { std::remove(m_path.c_str()); }
 
-void TestLoaderOwner::LoadBytes(const std::string& bytes) {
+void LoadBytes(CRecordingLoaderOwner& owner, const std::string& bytes) {
     TempDataFile file(bytes);
-    LoadRouteFile(CString(file.Path()), this);
+    owner.Load(CString(file.Path()));
 }
 
 void AddRoute(CRouteTable& table, const char* name, std::initializer_list<const char*> stops) {
-    auto* route = new CRouteInfo;
+    auto route = std::make_unique<CRouteInfo>();
     route->m_strName = name;
     for (const char* stop : stops) route->m_arrStops.Add(stop);
-    table.AppendRoute(route);
+    table.AppendRoute(std::move(route));
 }
 
 std::string DescribeTable(const CRouteTable& table) {

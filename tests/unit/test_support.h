@@ -1,11 +1,14 @@
-// Shared helpers of the unit tests: temporary data files and a loader owner
-// with in-memory pickers.
+// Shared helpers of the unit tests: temporary data files, loading bytes with
+// the windowless loader owner, and tables built directly.
 #pragma once
 
 #include <string>
 
-#include "route/picker_model.h"
-#include "route/route_loader.h"
+#include "route/recording_loader_owner.h"
+
+// A path in the temporary folder that no other test, in this process or
+// another, is given: the prefix, the process id and a counter.
+std::string UniqueTempPath(const std::string& prefix);
 
 // A file in the test's temporary folder holding exactly the given bytes;
 // removed when the object goes.
@@ -21,29 +24,20 @@ private:
     std::string m_path;
 };
 
-class TestLoaderOwner : public CRouteLoaderOwner {
+// Loads the bytes through a temporary file into the owner's table.
+void LoadBytes(CRecordingLoaderOwner& owner, const std::string& bytes);
+
+// The table a TestLoaderOwner loads into: a base of its own, so that it is
+// built before the owner that refers to it and destroyed after it.
+struct TestOwnedTable {
+    CRouteTable m_ownTable;
+};
+
+// The windowless owner over a table of its own.
+class TestLoaderOwner : private TestOwnedTable, public CRecordingLoaderOwner {
 public:
-    ~TestLoaderOwner() override { m_table.DeleteRoutesFromEnd(); }
-    CRouteTable& LoaderRouteTable() override { return m_table; }
-    CPickerList& LoaderStartPicker() override { return m_start; }
-    CPickerList& LoaderEndPicker() override { return m_end; }
-    void ReportOutOfMemory() override { ++m_nOutOfMemoryReports; }
-    void ReportFileError(const CFileException& error) override {
-        ++m_nFileErrorReports;
-        m_lastFileCause = error.m_cause;
-    }
-    void RequestExit() override { ++m_nExitRequests; }
-
-    // Loads bytes through a temporary file.
-    void LoadBytes(const std::string& bytes);
-
-    CRouteTable m_table;
-    CPickerListModel m_start;
-    CPickerListModel m_end;
-    int m_nOutOfMemoryReports = 0;
-    int m_nFileErrorReports = 0;
-    int m_nExitRequests = 0;
-    CFileException::Cause m_lastFileCause = CFileException::none;
+    TestLoaderOwner() : CRecordingLoaderOwner(m_ownTable) {}
+    void LoadBytes(const std::string& bytes) { ::LoadBytes(*this, bytes); }
 };
 
 // A table built directly: each entry "name a b c" with single blanks.

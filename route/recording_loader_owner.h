@@ -1,0 +1,53 @@
+// CRecordingLoaderOwner: the loader's owner where there is no window (the
+// command-line tool, the tests and the fuzz targets). It loads into a table
+// it is given, keeps the pickers in memory and records what the loader
+// reported, for its user to look at once the load has returned.
+#pragma once
+
+#include "route/picker_model.h"
+#include "route/route_loader.h"
+
+// A picker that answers the loader as a list would and keeps nothing: for an
+// end picker nobody reads, which saves an entry per station.
+class CUnreadPickerList : public CPickerList {
+public:
+    int AddString(const CString&) override { return m_nCount++; }
+    int FindStringExact(int, const CString&) override { return CB_ERR; }
+    void ResetContent() override { m_nCount = 0; }
+
+private:
+    int m_nCount = 0;
+};
+
+class CRecordingLoaderOwner : public CRouteLoaderOwner {
+public:
+    // Whether the end picker keeps its entries (m_end) or only answers.
+    enum class EndPicker { kept, unread };
+
+    explicit CRecordingLoaderOwner(CRouteTable& table, EndPicker endPicker = EndPicker::kept)
+        : m_table(table), m_bEndKept(endPicker == EndPicker::kept) {}
+
+    // Loads the data file into the table.
+    void Load(const CString& strPathName) { LoadRouteFile(strPathName, this); }
+    // True when the loader reported a file error or running out of memory.
+    bool LoadFailed() const { return m_nFileErrorReports > 0 || m_nOutOfMemoryReports > 0; }
+
+    CRouteTable& LoaderRouteTable() override { return m_table; }
+    CPickerList& LoaderStartPicker() override { return m_start; }
+    CPickerList& LoaderEndPicker() override;
+    void ReportOutOfMemory() override { ++m_nOutOfMemoryReports; }
+    void ReportFileError(const CFileException& error) override;
+    void RequestExit() override { ++m_nExitRequests; }
+
+    CRouteTable& m_table;
+    CPickerListModel m_start;
+    CPickerListModel m_end;    // empty when the end picker is unread
+    int m_nOutOfMemoryReports = 0;
+    int m_nFileErrorReports = 0;
+    int m_nExitRequests = 0;
+    CFileException m_lastFileError{CFileException::none, 0, ""};
+
+private:
+    bool m_bEndKept;
+    CUnreadPickerList m_unreadEnd;
+};
