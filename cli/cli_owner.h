@@ -4,11 +4,12 @@
 
 #include <string>
 
-#include "route/picker_model.h"
 #include "route/route_loader.h"
 
-// The end picker's list is never read by the tool: it answers the loader as
-// a list would and keeps nothing, which saves an entry per station.
+// The tool never reads its pickers: each answers the loader as a list would
+// and keeps nothing, which saves an entry and a letter-case key per station
+// and per route (the window's pickers are its combo boxes). Without a
+// duplicate test, every station occurrence is offered; only the count grows.
 class CUnreadPickerList : public CPickerList {
 public:
     int AddString(const CString&) override { return m_nCount++; }
@@ -34,7 +35,7 @@ public:
     void RequestExit() override {}
 
     CRouteTable m_table;
-    CPickerListModel m_start;
+    CUnreadPickerList m_start;
     CUnreadPickerList m_end;
     bool m_bOutOfMemory = false;
     bool m_bFileError = false;

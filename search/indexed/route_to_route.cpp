@@ -77,7 +77,6 @@ void SearchRouteToRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& hos
         return;
     }
 
-    index.EnsureTransfers();
     const CRouteToRouteQuery query{index, table, nStartRoute, nEndRoute};
     const int nLimit = host.SearchTransferLimit();
     AppendOneChangeLine(query, strResult);

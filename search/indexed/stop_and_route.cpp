@@ -72,7 +72,7 @@ template <typename Lines>
 void AppendOneChangeLines(const CStationRouteQuery& q, CString& strResult) {
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.serving) {
-            const int t = TransferStop(q.index, j, q.nRoute);
+            const int t = TransferStopSeenFrom(q.index, j, q.nRoute);
             if (t != CRouteIndex::kNoStop) Lines::OneChange(sink, q, j, t);
         }
     });
@@ -80,17 +80,20 @@ void AppendOneChangeLines(const CStationRouteQuery& q, CString& strResult) {
 
 template <typename Lines>
 void AppendTwoChangeLines(const CStationRouteQuery& q, CString& strResult) {
+    // T2 = FindTransferStop(K, R), the reverse station of R's entry for K,
+    // looked up by K while J's entries are walked: T1 = FindTransferStop(J, K).
+    std::vector<int> stopTowardsRoute(static_cast<std::size_t>(q.index.GetRouteCount()), CRouteIndex::kNoStop);
+    for (const CTransfer& fromR : q.index.Transfers(q.nRoute)) {
+        if (fromR.nStopThere != CRouteIndex::kEmptyStop)
+            stopTowardsRoute[static_cast<std::size_t>(fromR.nRoute)] = fromR.nStopThere;
+    }
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.serving) {
-            // T1 = FindTransferStop(J, K), T2 = FindTransferStop(K, R): the
-            // reverse station of R's entry for K.
-            ForEachCommonPartner(q.index.Transfers(j), q.index.Transfers(q.nRoute), false,
-                                 [&](const CTransfer& fromJ, const CTransfer& fromR) {
-                                     if (fromJ.nStopHere == CRouteIndex::kEmptyStop ||
-                                         fromR.nStopThere == CRouteIndex::kEmptyStop)
-                                         return;
-                                     Lines::TwoChanges(sink, q, j, fromJ.nStopHere, fromJ.nRoute, fromR.nStopThere);
-                                 });
+            for (const CTransfer& fromJ : q.index.Transfers(j)) {
+                const int t2 = stopTowardsRoute[static_cast<std::size_t>(fromJ.nRoute)];
+                if (fromJ.nStopHere == CRouteIndex::kEmptyStop || t2 == CRouteIndex::kNoStop) continue;
+                Lines::TwoChanges(sink, q, j, fromJ.nStopHere, fromJ.nRoute, t2);
+            }
         }
     });
 }
@@ -137,7 +140,6 @@ void SearchStationAndRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& 
     }
     if (!strResult.IsEmpty() || nLimit == 0) return;
 
-    index.EnsureTransfers();
     if (nStop != CRouteIndex::kNoStop) serving = index.RoutesServing(nStop);
     AppendOneChangeLines<Lines>(query, strResult);
     if (!strResult.IsEmpty() || nLimit == 1) return;

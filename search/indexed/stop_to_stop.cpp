@@ -45,10 +45,13 @@ void AppendDirectLines(const CStopToStopQuery& q, CString& strResult) {
 }
 
 void AppendOneChangeLines(const CStopToStopQuery& q, CString& strResult) {
+    // Each pair's station comes from the transfers of whichever side costs
+    // less to work out: one route at a hub may meet thousands.
+    const bool bFromStart = TransferCost(q.index, q.startRoutes) <= TransferCost(q.index, q.endRoutes);
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.startRoutes) {
             for (int l : q.endRoutes) {
-                const int t = TransferStop(q.index, j, l);
+                const int t = bFromStart ? TransferStop(q.index, j, l) : TransferStopSeenFrom(q.index, j, l);
                 if (t == CRouteIndex::kNoStop) continue;
                 sink.Line(RouteName(q.table, j), " 路到 ", q.index.StopName(t), " 转 ", RouteName(q.table, l),
                           " 路可达\r\n");
@@ -57,21 +60,58 @@ void AppendOneChangeLines(const CStopToStopQuery& q, CString& strResult) {
     });
 }
 
+// One itinerary J, K, L: T1 = FindTransferStop(J, K), T2 = FindTransferStop(L, K).
+struct CTwoChangeLine {
+    int l;
+    int k;
+    int t1;
+    int t2;
+};
+
+// The itineraries from one start route, ordered as the level writes them:
+// by end route, then by K, both downwards. The end routes' legs are filed
+// by K, so each entry of J's transfers leads straight to its lines.
+void CollectTwoChangeLines(const CStopToStopQuery& q, int j, const std::vector<std::size_t>& legStart,
+                           const std::vector<CLeg>& legs, std::vector<CTwoChangeLine>& lines) {
+    lines.clear();
+    for (const CTransfer& fromStart : q.index.Transfers(j)) {
+        if (fromStart.nStopHere == CRouteIndex::kEmptyStop) continue;
+        const std::size_t k = static_cast<std::size_t>(fromStart.nRoute);
+        for (std::size_t i = legStart[k]; i < legStart[k + 1]; ++i) {
+            lines.push_back({legs[i].nRoute, fromStart.nRoute, fromStart.nStopHere, legs[i].nStop});
+        }
+    }
+    std::sort(lines.begin(), lines.end(), [](const CTwoChangeLine& a, const CTwoChangeLine& b) {
+        return a.l != b.l ? a.l > b.l : a.k > b.k;
+    });
+}
+
 void AppendTwoChangeLines(const CStopToStopQuery& q, CString& strResult) {
+    // For each K, the end routes meeting it with T2, filed by K.
+    const std::size_t count = static_cast<std::size_t>(q.index.GetRouteCount());
+    std::vector<std::size_t> legStart(count + 1, 0);
+    for (int l : q.endRoutes) {
+        for (const CTransfer& fromEnd : q.index.Transfers(l)) {
+            if (fromEnd.nStopHere != CRouteIndex::kEmptyStop) ++legStart[static_cast<std::size_t>(fromEnd.nRoute) + 1];
+        }
+    }
+    for (std::size_t i = 1; i <= count; ++i) legStart[i] += legStart[i - 1];
+    std::vector<CLeg> legs(legStart[count]);
+    std::vector<std::size_t> cursor(legStart.begin(), legStart.end() - 1);
+    for (int l : q.endRoutes) {
+        for (const CTransfer& fromEnd : q.index.Transfers(l)) {
+            if (fromEnd.nStopHere != CRouteIndex::kEmptyStop)
+                legs[cursor[static_cast<std::size_t>(fromEnd.nRoute)]++] = CLeg{l, fromEnd.nStopHere};
+        }
+    }
+    std::vector<CTwoChangeLine> lines;
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.startRoutes) {
-            for (int l : q.endRoutes) {
-                // T2 is named in the end route's order, not K's.
-                ForEachCommonPartner(q.index.Transfers(j), q.index.Transfers(l), true,
-                                     [&](const CTransfer& fromStart, const CTransfer& fromEnd) {
-                                         if (fromStart.nStopHere == CRouteIndex::kEmptyStop ||
-                                             fromEnd.nStopHere == CRouteIndex::kEmptyStop)
-                                             return;
-                                         sink.Line(RouteName(q.table, j), " 路到 ", q.index.StopName(fromStart.nStopHere),
-                                                   " 转 ", RouteName(q.table, fromStart.nRoute), " 路到 ",
-                                                   q.index.StopName(fromEnd.nStopHere), " 再转 ",
-                                                   RouteName(q.table, l), " 路可达\r\n");
-                                     });
+            CollectTwoChangeLines(q, j, legStart, legs, lines);
+            for (const CTwoChangeLine& line : lines) {
+                sink.Line(RouteName(q.table, j), " 路到 ", q.index.StopName(line.t1), " 转 ",
+                          RouteName(q.table, line.k), " 路到 ", q.index.StopName(line.t2), " 再转 ",
+                          RouteName(q.table, line.l), " 路可达\r\n");
             }
         }
     });
@@ -126,7 +166,6 @@ void SearchStopToStop(CRouteIndex& index, CRouteTable& table, CSearchHost& host,
     const int nLimit = host.SearchTransferLimit();
     AppendDirectLines(query, strResult);
     if (!strResult.IsEmpty() || nLimit == 0) return;
-    index.EnsureTransfers();
     AppendOneChangeLines(query, strResult);
     if (!strResult.IsEmpty() || nLimit == 1) return;
     AppendTwoChangeLines(query, strResult);

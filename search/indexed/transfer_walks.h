@@ -22,6 +22,22 @@ inline int TransferStop(const CRouteIndex& index, int nFrom, int nTo) {
     return transfer && transfer->nStopHere != CRouteIndex::kEmptyStop ? transfer->nStopHere : CRouteIndex::kNoStop;
 }
 
+// The same station found from the other route's transfers: the entry for
+// nFrom among nTo's, whose reverse station FindTransferStop(nFrom, nTo) is.
+// For many routes nFrom towards one route nTo, only nTo's transfers are
+// worked out.
+inline int TransferStopSeenFrom(const CRouteIndex& index, int nFrom, int nTo) {
+    const CTransfer* transfer = index.FindTransfer(nTo, nFrom);
+    return transfer && transfer->nStopThere != CRouteIndex::kEmptyStop ? transfer->nStopThere : CRouteIndex::kNoStop;
+}
+
+// What working out the transfers of every route of a list costs.
+inline std::size_t TransferCost(const CRouteIndex& index, const std::vector<int>& routes) {
+    std::size_t cost = 0;
+    for (int route : routes) cost += index.TransferCost(route);
+    return cost;
+}
+
 // visit(a, b) for every route that both lists hold, a and b being its entries
 // in the first and the second list; by ascending or descending route.
 template <typename Visit>
@@ -112,8 +128,7 @@ private:
 
     void BuildLegs(const CRouteIndex& index, const std::vector<int>& startRoutes, const std::vector<int>& endRoutes,
                    bool bDescending);
-    void BuildMiddleFromStart(const CRouteIndex& index, const std::vector<int>& middles, bool bDescending);
-    void BuildMiddleFromEnd(const CRouteIndex& index, const std::vector<char>& isMiddle, bool bDescending);
+    void BuildMiddle(const CRouteIndex& index, const std::vector<int>& middles, bool bDescending);
 
     CLegTable m_final;    // from M: (L, FindTransferStop(M, L))
     CLegTable m_middle;   // from K: (M, FindTransferStop(K, M)), for K next to a start route
