@@ -13,6 +13,7 @@
 
 #include "bench/generated_files.h"
 #include "bench/scale_files.h"
+#include "cli/encoding.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ struct CScaleRow {
     double worstSeconds = -1;
     double worstSmallSeconds = -1;   // among answers under 10,000 lines
     long long nWorstLines = 0;
+    std::string worstQuery;
+    std::string worstSmallQuery;
     long long nMostLines = 0;
 };
 
@@ -90,9 +93,15 @@ void RunSample(benchmark::State& state, CBenchNetwork& network, const CSearchKin
             kind.indexed(network.m_index, network.Table(), host, CString(query.first), CString(query.second), result);
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
             const long long lines = std::count(result.View().begin(), result.View().end(), '\n');
-            if (seconds.empty() || elapsed > *std::max_element(seconds.begin(), seconds.end())) row.nWorstLines = lines;
+            if (seconds.empty() || elapsed > *std::max_element(seconds.begin(), seconds.end())) {
+                row.nWorstLines = lines;
+                row.worstQuery = query.first + " -> " + query.second;
+            }
             row.nMostLines = std::max(row.nMostLines, lines);
-            if (lines < 10000) row.worstSmallSeconds = std::max(row.worstSmallSeconds, elapsed);
+            if (lines < 10000 && elapsed > row.worstSmallSeconds) {
+                row.worstSmallSeconds = elapsed;
+                row.worstSmallQuery = query.first + " -> " + query.second;
+            }
             seconds.push_back(elapsed);
         }
         std::vector<double> sorted = seconds;
@@ -146,10 +155,15 @@ bool WriteScaleFiles(const std::string& folder, const std::string& cityPath, con
 void PrintScaleSummary() {
     if (State().rows.empty()) return;
     std::printf("\n== Scale: %d seeded queries per kind at limit %d, ms per query\n", kQueriesPerKind, kLimit);
-    std::printf("%-28s %10s %10s %12s %12s %16s\n", "network/kind", "median", "worst", "worst lines", "most lines",
-                "worst <10k lines");
+    const CTextConverter converter("GBK", TerminalEncoding());
+    std::printf("%-28s %10s %10s %12s %12s %16s  %s\n", "network/kind", "median", "worst", "worst lines", "most lines",
+                "worst <10k lines", "worst query");
     for (const auto& row : State().rows) {
-        std::printf("%-28s %10.3f %10.3f %12lld %12lld %16.3f\n", row->name.c_str(), row->medianSeconds * 1000,
-                    row->worstSeconds * 1000, row->nWorstLines, row->nMostLines, row->worstSmallSeconds * 1000);
+        std::printf("%-28s %10.3f %10.3f %12lld %12lld %16.3f  %s\n", row->name.c_str(), row->medianSeconds * 1000,
+                    row->worstSeconds * 1000, row->nWorstLines, row->nMostLines, row->worstSmallSeconds * 1000,
+                    converter.ConvertLenient(row->worstQuery).c_str());
+        if (row->worstSmallQuery != row->worstQuery && !row->worstSmallQuery.empty())
+            std::printf("%-28s %72s  %s\n", "", "worst under 10,000 lines:",
+                        converter.ConvertLenient(row->worstSmallQuery).c_str());
     }
 }

@@ -113,14 +113,6 @@ int CRouteIndex::FindRouteByName(const CString& strName) const {
     return m_firstRouteByName.Find(strName.View(), m_routeNames);
 }
 
-std::size_t CRouteIndex::TransferCost(int nRoute) const {
-    std::size_t cost = 0;
-    for (const int* stop = StopsBegin(nRoute); stop != StopsEnd(nRoute); ++stop) {
-        cost += static_cast<std::size_t>(ServingEnd(*stop) - ServingBegin(*stop));
-    }
-    return cost;
-}
-
 const std::vector<CRouteIndex::CTransfer>& CRouteIndex::Transfers(int nRoute) const {
     int& slot = m_transferSlot[Index(nRoute)];
     if (slot < 0) {

@@ -71,9 +71,6 @@ public:
     // nRoute itself is among them when it has a station. Worked out on the
     // first request since Synchronize; the list stays valid until then.
     const std::vector<CTransfer>& Transfers(int nRoute) const;
-    // What working out Transfers(nRoute) costs: the routes met at its
-    // stations, counted once per station. Cheap to ask.
-    std::size_t TransferCost(int nRoute) const;
     // The entry for nTo among the transfers of nFrom, or null when the two
     // routes share no station.
     const CTransfer* FindTransfer(int nFrom, int nTo) const;

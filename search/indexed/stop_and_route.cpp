@@ -80,19 +80,26 @@ void AppendOneChangeLines(const CStationRouteQuery& q, CString& strResult) {
 
 template <typename Lines>
 void AppendTwoChangeLines(const CStationRouteQuery& q, CString& strResult) {
-    // T2 = FindTransferStop(K, R), the reverse station of R's entry for K,
-    // looked up by K while J's entries are walked: T1 = FindTransferStop(J, K).
+    // T2 = FindTransferStop(K, R), the reverse station of R's entry for K;
+    // those routes K are filed by station, and each J's walk over them
+    // gives T1 = FindTransferStop(J, K).
     std::vector<int> stopTowardsRoute(static_cast<std::size_t>(q.index.GetRouteCount()), CRouteIndex::kNoStop);
     for (const CTransfer& fromR : q.index.Transfers(q.nRoute)) {
         if (fromR.nStopThere != CRouteIndex::kEmptyStop)
             stopTowardsRoute[static_cast<std::size_t>(fromR.nRoute)] = fromR.nStopThere;
     }
+    CStationFiling middles;
+    middles.BuildWhere(q.index, [&](int k) { return stopTowardsRoute[static_cast<std::size_t>(k)] != CRouteIndex::kNoStop; });
+    std::vector<CLeg> met;
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.serving) {
-            for (const CTransfer& fromJ : q.index.Transfers(j)) {
-                const int t2 = stopTowardsRoute[static_cast<std::size_t>(fromJ.nRoute)];
-                if (fromJ.nStopHere == CRouteIndex::kEmptyStop || t2 == CRouteIndex::kNoStop) continue;
-                Lines::TwoChanges(sink, q, j, fromJ.nStopHere, fromJ.nRoute, t2);
+            met.clear();
+            middles.Walk(q.index, j, [&](int k, int t1) {
+                if (t1 != CRouteIndex::kEmptyStop) met.push_back({k, t1});
+            });
+            std::sort(met.begin(), met.end(), [](const CLeg& a, const CLeg& b) { return a.nRoute < b.nRoute; });
+            for (const CLeg& leg : met) {
+                Lines::TwoChanges(sink, q, j, leg.nStop, leg.nRoute, stopTowardsRoute[static_cast<std::size_t>(leg.nRoute)]);
             }
         }
     });

@@ -45,16 +45,21 @@ void AppendDirectLines(const CStopToStopQuery& q, CString& strResult) {
 }
 
 void AppendOneChangeLines(const CStopToStopQuery& q, CString& strResult) {
-    // Each pair's station comes from the transfers of whichever side costs
-    // less to work out: one route at a hub may meet thousands.
-    const bool bFromStart = TransferCost(q.index, q.startRoutes) <= TransferCost(q.index, q.endRoutes);
+    // The end routes filed by station; each start route's walk meets them
+    // at FindTransferStop(J, L).
+    CStationFiling endRoutes;
+    endRoutes.Build(q.index, q.endRoutes);
+    std::vector<CLeg> met;
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.startRoutes) {
-            for (int l : q.endRoutes) {
-                const int t = bFromStart ? TransferStop(q.index, j, l) : TransferStopSeenFrom(q.index, j, l);
-                if (t == CRouteIndex::kNoStop) continue;
-                sink.Line(RouteName(q.table, j), " 路到 ", q.index.StopName(t), " 转 ", RouteName(q.table, l),
-                          " 路可达\r\n");
+            met.clear();
+            endRoutes.Walk(q.index, j, [&](int l, int stop) {
+                if (stop != CRouteIndex::kEmptyStop) met.push_back({l, stop});
+            });
+            std::sort(met.begin(), met.end(), [](const CLeg& a, const CLeg& b) { return a.nRoute > b.nRoute; });
+            for (const CLeg& leg : met) {
+                sink.Line(RouteName(q.table, j), " 路到 ", q.index.StopName(leg.nStop), " 转 ",
+                          RouteName(q.table, leg.nRoute), " 路可达\r\n");
             }
         }
     });
@@ -62,57 +67,81 @@ void AppendOneChangeLines(const CStopToStopQuery& q, CString& strResult) {
 
 // One itinerary J, K, L: T1 = FindTransferStop(J, K), T2 = FindTransferStop(L, K).
 struct CTwoChangeLine {
+    int j;
     int l;
     int k;
     int t1;
     int t2;
 };
 
-// The itineraries from one start route, ordered as the level writes them:
-// by end route, then by K, both downwards. The end routes' legs are filed
-// by K, so each entry of J's transfers leads straight to its lines.
-void CollectTwoChangeLines(const CStopToStopQuery& q, int j, const std::vector<std::size_t>& legStart,
-                           const std::vector<CLeg>& legs, std::vector<CTwoChangeLine>& lines) {
-    lines.clear();
-    for (const CTransfer& fromStart : q.index.Transfers(j)) {
-        if (fromStart.nStopHere == CRouteIndex::kEmptyStop) continue;
-        const std::size_t k = static_cast<std::size_t>(fromStart.nRoute);
-        for (std::size_t i = legStart[k]; i < legStart[k + 1]; ++i) {
-            lines.push_back({legs[i].nRoute, fromStart.nRoute, fromStart.nStopHere, legs[i].nStop});
+// For each K, the routes of one end meeting it, with FindTransferStop(that
+// route, K): grouped by K from the end routes' transfers.
+class CLegsByMiddle {
+public:
+    void Build(const CRouteIndex& index, const std::vector<int>& ends) {
+        const std::size_t count = static_cast<std::size_t>(index.GetRouteCount());
+        m_start.assign(count + 1, 0);
+        for (int end : ends) {
+            for (const CTransfer& t : index.Transfers(end)) {
+                if (t.nStopHere != CRouteIndex::kEmptyStop) ++m_start[static_cast<std::size_t>(t.nRoute) + 1];
+            }
+        }
+        for (std::size_t i = 1; i <= count; ++i) m_start[i] += m_start[i - 1];
+        m_legs.resize(m_start[count]);
+        std::vector<std::size_t> cursor(m_start.begin(), m_start.end() - 1);
+        for (int end : ends) {
+            for (const CTransfer& t : index.Transfers(end)) {
+                if (t.nStopHere != CRouteIndex::kEmptyStop)
+                    m_legs[cursor[static_cast<std::size_t>(t.nRoute)]++] = CLeg{end, t.nStopHere};
+            }
         }
     }
+    bool IsEmpty(int k) const { return Begin(k) == End(k); }
+    const CLeg* Begin(int k) const { return m_legs.data() + m_start[static_cast<std::size_t>(k)]; }
+    const CLeg* End(int k) const { return m_legs.data() + m_start[static_cast<std::size_t>(k) + 1]; }
+
+private:
+    std::vector<std::size_t> m_start;
+    std::vector<CLeg> m_legs;
+};
+
+// Every itinerary of the level. Only one end's transfers are worked out,
+// the end that meets fewer routes (the other may lie at a hub): its routes K
+// are filed by station, and each route of the other end walks over them,
+// which names that route's station towards K.
+std::vector<CTwoChangeLine> CollectTwoChangeLines(const CStopToStopQuery& q) {
+    const bool bExpandEnd = TransferCost(q.index, q.endRoutes) <= TransferCost(q.index, q.startRoutes);
+    const std::vector<int>& expanded = bExpandEnd ? q.endRoutes : q.startRoutes;
+    const std::vector<int>& walked = bExpandEnd ? q.startRoutes : q.endRoutes;
+    CLegsByMiddle legs;
+    legs.Build(q.index, expanded);
+    CStationFiling middles;
+    middles.BuildWhere(q.index, [&](int k) { return !legs.IsEmpty(k); });
+    std::vector<CTwoChangeLine> lines;
+    for (int route : walked) {
+        middles.Walk(q.index, route, [&](int k, int stop) {
+            if (stop == CRouteIndex::kEmptyStop) return;
+            for (const CLeg* leg = legs.Begin(k); leg != legs.End(k); ++leg) {
+                lines.push_back(bExpandEnd ? CTwoChangeLine{route, leg->nRoute, k, stop, leg->nStop}
+                                           : CTwoChangeLine{leg->nRoute, route, k, leg->nStop, stop});
+            }
+        });
+    }
+    // The order of the loops: J, L and K, each downwards.
     std::sort(lines.begin(), lines.end(), [](const CTwoChangeLine& a, const CTwoChangeLine& b) {
+        if (a.j != b.j) return a.j > b.j;
         return a.l != b.l ? a.l > b.l : a.k > b.k;
     });
+    return lines;
 }
 
 void AppendTwoChangeLines(const CStopToStopQuery& q, CString& strResult) {
-    // For each K, the end routes meeting it with T2, filed by K.
-    const std::size_t count = static_cast<std::size_t>(q.index.GetRouteCount());
-    std::vector<std::size_t> legStart(count + 1, 0);
-    for (int l : q.endRoutes) {
-        for (const CTransfer& fromEnd : q.index.Transfers(l)) {
-            if (fromEnd.nStopHere != CRouteIndex::kEmptyStop) ++legStart[static_cast<std::size_t>(fromEnd.nRoute) + 1];
-        }
-    }
-    for (std::size_t i = 1; i <= count; ++i) legStart[i] += legStart[i - 1];
-    std::vector<CLeg> legs(legStart[count]);
-    std::vector<std::size_t> cursor(legStart.begin(), legStart.end() - 1);
-    for (int l : q.endRoutes) {
-        for (const CTransfer& fromEnd : q.index.Transfers(l)) {
-            if (fromEnd.nStopHere != CRouteIndex::kEmptyStop)
-                legs[cursor[static_cast<std::size_t>(fromEnd.nRoute)]++] = CLeg{l, fromEnd.nStopHere};
-        }
-    }
-    std::vector<CTwoChangeLine> lines;
+    const std::vector<CTwoChangeLine> lines = WithLibraryOutOfMemory([&] { return CollectTwoChangeLines(q); });
     WriteLevel(strResult, [&](auto& sink) {
-        for (int j : q.startRoutes) {
-            CollectTwoChangeLines(q, j, legStart, legs, lines);
-            for (const CTwoChangeLine& line : lines) {
-                sink.Line(RouteName(q.table, j), " 路到 ", q.index.StopName(line.t1), " 转 ",
-                          RouteName(q.table, line.k), " 路到 ", q.index.StopName(line.t2), " 再转 ",
-                          RouteName(q.table, line.l), " 路可达\r\n");
-            }
+        for (const CTwoChangeLine& line : lines) {
+            sink.Line(RouteName(q.table, line.j), " 路到 ", q.index.StopName(line.t1), " 转 ",
+                      RouteName(q.table, line.k), " 路到 ", q.index.StopName(line.t2), " 再转 ",
+                      RouteName(q.table, line.l), " 路可达\r\n");
         }
     });
 }

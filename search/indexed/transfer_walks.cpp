@@ -48,55 +48,24 @@ void CChainTails::BuildLegs(const CRouteIndex& index, const std::vector<int>& st
 }
 
 // The legs K to M, for K next to a start route and M next to an end route,
-// found station by station rather than from the transfers of every K or M
-// (each of which may meet thousands of routes at a hub): the routes M are
-// filed under their stations, and each K's stations, walked in riding order,
-// meet them there. The first station at which K meets an M is
-// FindTransferStop(K, M); later ones are passed over. So the work is the
-// stations of the Ks and Ms and the legs found, each of which leads to an
-// answer line.
+// found station by station (CStationFiling) rather than from the transfers
+// of every K or M, each of which may meet thousands of routes at a hub. Every
+// leg found leads to an answer line.
 void CChainTails::BuildMiddle(const CRouteIndex& index, const std::vector<int>& middles, bool bDescending) {
     const int count = index.GetRouteCount();
-    const std::size_t stops = static_cast<std::size_t>(index.GetStopCount());
-    std::vector<unsigned> start(stops + 1, 0);
-    std::vector<int> lastRoute(stops, -1);
-    auto forEachDistinctStop = [&](int route, auto&& visit) {
-        for (const int* stop = index.StopsBegin(route); stop != index.StopsEnd(route); ++stop) {
-            int& last = lastRoute[static_cast<std::size_t>(*stop)];
-            if (last == route) continue;
-            last = route;
-            visit(static_cast<std::size_t>(*stop));
-        }
-    };
-    for (int next = 0; next < count; ++next) {
-        if (!m_final.IsEmpty(next)) forEachDistinctStop(next, [&](std::size_t stop) { ++start[stop + 1]; });
-    }
-    for (std::size_t i = 1; i <= stops; ++i) start[i] += start[i - 1];
-    std::vector<int> filed(start.back());
-    std::vector<unsigned> cursor(start.begin(), start.end() - 1);
-    std::fill(lastRoute.begin(), lastRoute.end(), -1);
-    for (int next = 0; next < count; ++next) {
-        if (!m_final.IsEmpty(next)) forEachDistinctStop(next, [&](std::size_t stop) { filed[cursor[stop]++] = next; });
-    }
-
+    CStationFiling nextToEnd;
+    nextToEnd.BuildWhere(index, [&](int route) { return !m_final.IsEmpty(route); });
     struct CMiddleLeg {
         int nFrom;
         CLeg leg;
     };
     std::vector<CMiddleLeg> legs;
-    std::vector<int> metBy(static_cast<std::size_t>(count), -1);
     for (int middle : middles) {
         const std::size_t first = legs.size();
-        for (const int* stop = index.StopsBegin(middle); stop != index.StopsEnd(middle); ++stop) {
-            const std::size_t at = static_cast<std::size_t>(*stop);
-            for (unsigned i = start[at]; i < start[at + 1]; ++i) {
-                int& met = metBy[static_cast<std::size_t>(filed[i])];
-                if (met == middle) continue;
-                met = middle;
-                // An empty name first means FindTransferStop answers none.
-                if (*stop != CRouteIndex::kEmptyStop) legs.push_back({middle, CLeg{filed[i], *stop}});
-            }
-        }
+        nextToEnd.Walk(index, middle, [&](int next, int stop) {
+            // An empty name first means FindTransferStop answers none.
+            if (stop != CRouteIndex::kEmptyStop) legs.push_back({middle, CLeg{next, stop}});
+        });
         std::sort(legs.begin() + static_cast<std::ptrdiff_t>(first), legs.end(),
                   [bDescending](const CMiddleLeg& a, const CMiddleLeg& b) {
                       return bDescending ? a.leg.nRoute > b.leg.nRoute : a.leg.nRoute < b.leg.nRoute;
