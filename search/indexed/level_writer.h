@@ -5,10 +5,8 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
-#include <utility>
+#include <string_view>
 
-#include "framework/core/exceptions.h"
 #include "framework/core/text.h"
 
 namespace indexed_search {
@@ -31,18 +29,18 @@ private:
 
 class CLineWriter {
 public:
-    explicit CLineWriter(std::string& text) : m_text(text) {}
+    explicit CLineWriter(CString& text) : m_text(text) {}
     template <typename... Pieces>
     void Line(const Pieces&... pieces) {
         (Append(pieces), ...);
     }
 
 private:
-    void Append(const CString& str) { m_text += str.Bytes(); }
+    void Append(const CString& str) { m_text.Append(str.View()); }
     template <std::size_t N>
-    void Append(const char (&literal)[N]) { m_text.append(literal, N - 1); }
+    void Append(const char (&literal)[N]) { m_text.Append(std::string_view(literal, N - 1)); }
 
-    std::string& m_text;
+    CString& m_text;
 };
 
 // walk(sink) calls sink.Line(pieces...) once for each line of the level, in
@@ -52,15 +50,9 @@ void WriteLevel(CString& strResult, Walk&& walk) {
     CLineCounter counter;
     walk(counter);
     if (counter.Bytes() == 0) return;
-    std::string text;
-    WithLibraryOutOfMemory([&] { text.reserve(counter.Bytes()); });
-    CLineWriter writer(text);
+    strResult.Preallocate(static_cast<std::size_t>(strResult.GetLength()) + counter.Bytes());
+    CLineWriter writer(strResult);
     walk(writer);
-    if (strResult.IsEmpty()) {
-        strResult = CString(std::move(text));
-    } else {
-        strResult += CString(std::move(text));
-    }
 }
 
 }  // namespace indexed_search
