@@ -12,8 +12,6 @@ const char* const kSystemErrorCaption = "系统错误";
 
 namespace {
 
-const char kRouteMarker[] = "$";
-
 enum class LineOutcome { appended, outOfMemory };
 
 // Adds a station to both pickers unless the start picker already holds an
@@ -31,7 +29,7 @@ LineOutcome LoadLine(CRouteLoaderOwner& owner, const CString& strLine, CStringPo
     const int blank = strLine.Find(' ');
     route->m_strName = blank > 0 ? strLine.Left(blank) : CString();
 
-    const CString strMarked = kRouteMarker + route->m_strName;
+    const CString strMarked = CString(&kRouteMarker, 1) + route->m_strName;
     owner.LoaderStartPicker().AddString(strMarked);
     owner.LoaderEndPicker().AddString(strMarked);
 

@@ -48,7 +48,7 @@ void CRouteSearch::SearchRouteToStop(CString strStart, CString strEnd, CString& 
 int CRouteSearch::FindRouteMarker(const CString& strText) {
     // CString::Find steps by whole characters, so the trail byte of a
     // two-byte character is never taken for the marker.
-    return strText.Find(plain_search::kRouteMarker);
+    return strText.Find(kRouteMarker);
 }
 
 void CRouteSearch::AnswerQuery(const CString& strOldStart, const CString& strOldEnd) {

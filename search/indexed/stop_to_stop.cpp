@@ -36,7 +36,7 @@ void AppendDirectLines(const CStopToStopQuery& q, CString& strResult) {
             } else if (*end > *start) {
                 ++end;
             } else {
-                sink.Line(RouteName(q.table, *start), " 路可直达\r\n");
+                answer_lines::StopToStopDirect(sink, RouteName(q.table, *start));
                 ++start;
                 ++end;
             }
@@ -58,8 +58,8 @@ void AppendOneChangeLines(const CStopToStopQuery& q, CString& strResult) {
             });
             std::sort(met.begin(), met.end(), [](const CLeg& a, const CLeg& b) { return a.nRoute > b.nRoute; });
             for (const CLeg& leg : met) {
-                sink.Line(RouteName(q.table, j), " 路到 ", q.index.StopName(leg.nStop), " 转 ",
-                          RouteName(q.table, leg.nRoute), " 路可达\r\n");
+                answer_lines::StopToStopOneChange(sink, RouteName(q.table, j), q.index.StopName(leg.nStop),
+                                                  RouteName(q.table, leg.nRoute));
             }
         }
     });
@@ -139,9 +139,9 @@ void AppendTwoChangeLines(const CStopToStopQuery& q, CString& strResult) {
     const std::vector<CTwoChangeLine> lines = WithLibraryOutOfMemory([&] { return CollectTwoChangeLines(q); });
     WriteLevel(strResult, [&](auto& sink) {
         for (const CTwoChangeLine& line : lines) {
-            sink.Line(RouteName(q.table, line.j), " 路到 ", q.index.StopName(line.t1), " 转 ",
-                      RouteName(q.table, line.k), " 路到 ", q.index.StopName(line.t2), " 再转 ",
-                      RouteName(q.table, line.l), " 路可达\r\n");
+            answer_lines::StopToStopTwoChanges(sink, RouteName(q.table, line.j), q.index.StopName(line.t1),
+                                               RouteName(q.table, line.k), q.index.StopName(line.t2),
+                                               RouteName(q.table, line.l));
         }
     });
 }
@@ -152,9 +152,9 @@ void AppendThreeChangeLines(const CStopToStopQuery& q, CString& strResult) {
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.startRoutes) {
             tails.ForEachFrom(q.index, j, true, [&](int k, int t0, int m, int t1, int l, int t2) {
-                sink.Line(RouteName(q.table, j), " 路到 ", q.index.StopName(t0), " 转 ", RouteName(q.table, k),
-                          " 路到 ", q.index.StopName(t1), " 转 ", RouteName(q.table, m), " 路到 ",
-                          q.index.StopName(t2), " 再转 ", RouteName(q.table, l), " 路可达\r\n");
+                answer_lines::StopToStopThreeChanges(sink, RouteName(q.table, j), q.index.StopName(t0),
+                                                     RouteName(q.table, k), q.index.StopName(t1),
+                                                     RouteName(q.table, m), q.index.StopName(t2), RouteName(q.table, l));
             });
         }
     });

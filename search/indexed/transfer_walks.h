@@ -13,8 +13,6 @@ namespace indexed_search {
 
 using CTransfer = CRouteIndex::CTransfer;
 
-inline const CString& RouteName(const CRouteTable& table, int nRoute) { return table.GetRoute(nRoute)->m_strName; }
-
 // The station FindTransferStop(nFrom, nTo) names, or kNoStop when it answers
 // the empty string (no shared station, or a shared station with no name).
 inline int TransferStop(const CRouteIndex& index, int nFrom, int nTo) {
