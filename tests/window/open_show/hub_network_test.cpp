@@ -14,6 +14,7 @@
 #include "tests/window/open_show/test_files.h"
 #include "tests/window/open_show/window_driver.h"
 #include "tests/window/program/limit_dialog_driver.h"
+#include "tests/window/program/program_windows.h"
 
 namespace open_show {
 namespace {
@@ -92,6 +93,8 @@ TEST_F(HubNetworkTest, RouteToRouteAtLimitThreeIsAnsweredInTime) {
     EXPECT_EQ(answer, expected);
     std::printf("hub network: route to route at limit 3 answered in %.2f s (%zu lines)\n", seconds,
                 static_cast<std::size_t>(std::count(expected.begin(), expected.end(), L'\n')));
+    // The answer as a person sees it in the result box.
+    EXPECT_FALSE(SaveScreenshot(m_program.MainWindow(), "hub_network_answer").empty());
     ExitAndExpectCodeZero(m_program);
 }
 
