@@ -9,10 +9,7 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/query.h"
-
-#ifndef KELVARO_VERSION
-#define KELVARO_VERSION "1.0.0"
-#endif
+#include "kelvaro_version.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 KELVARO_PACKAGES=(
   g++ cmake make pkg-config googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev valgrind time
-  mingw-w64 wine wine64 xvfb x11-utils xdotool imagemagick
-  locales fonts-wqy-microhei
+  mingw-w64 wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick
+  locales fonts-wqy-microhei unzip man-db
 )
 
 kelvaro_log() { printf '== %s\n' "$*" >&2; }
@@ -47,14 +47,22 @@ kelvaro_build_from() {
   cmake --build "$dir" -j "$KELVARO_JOBS"
 }
 
-kelvaro_build_windows() {
-  kelvaro_build build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake "$@"
+# The toolchain file counts only when a build folder is first configured;
+# given again, CMake warns that it went unused.
+kelvaro_configure_windows() {
+  local toolchain=()
+  [ -f build/windows/CMakeCache.txt ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake)
+  cmake -S . -B build/windows -DCMAKE_BUILD_TYPE=RelWithDebInfo "${toolchain[@]}" "$@" >/dev/null
 }
 
-# A Wine prefix of the project's own, made once; Wine is told never to
-# offer Mono or Gecko and never to open its crash dialog.
+kelvaro_build_windows() {
+  kelvaro_configure_windows "$@" && cmake --build build/windows -j "$KELVARO_JOBS"
+}
+
+# A Wine prefix of the project's own (or the one given), made once; Wine is
+# told never to offer Mono or Gecko and never to open its crash dialog.
 kelvaro_wine_env() {
-  export WINEPREFIX="$PWD/build/wineprefix"
+  export WINEPREFIX="${1:-$PWD/build/wineprefix}"
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
@@ -70,8 +78,11 @@ kelvaro_wine_env() {
 }
 
 # What the window program needs to look as it does on Windows, also in a bare
-# X server: Wine's own Tahoma and Marlett, which draw captions and caption
-# buttons (the prefix does not find them where Debian installs them); the
+# X server: Wine's own Tahoma and Marlett from fonts-wine, which draw
+# captions and caption buttons (the prefix does not find them where Debian
+# installs them, and without Marlett the buttons show the letters "0 1 r"
+# that stand for their glyphs; copied on every call, so a prefix made before
+# fonts-wine was installed gets them too); the
 # Chinese dialog font (SimSun, which "MS Shell Dlg" stands for in a Chinese
 # locale) replaced by WenQuanYi Micro Hei; and window frames drawn by Wine
 # itself, since there may be no window manager to draw them. The window
@@ -79,8 +90,6 @@ kelvaro_wine_env() {
 # seconds for one whenever a managed window is hidden. Done once per prefix;
 # a new stamp name makes a changed list apply again.
 kelvaro_wine_window_settings() {
-  local stamp="$WINEPREFIX/.kelvaro-window-settings-2"
-  [ -f "$stamp" ] && return 0
   local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
   mkdir -p "$fonts"
   for font in marlett.ttf tahoma.ttf tahomabd.ttf; do
@@ -88,6 +97,8 @@ kelvaro_wine_window_settings() {
       cp "/usr/share/wine/fonts/$font" "$fonts/"
     fi
   done
+  local stamp="$WINEPREFIX/.kelvaro-window-settings-2"
+  [ -f "$stamp" ] && return 0
   local reg="$WINEPREFIX/kelvaro-window-settings.reg"
   printf '%s\r\n' 'REGEDIT4' '' \
     '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \

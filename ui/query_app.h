@@ -9,7 +9,8 @@ public:
     CQueryApp() = default;
     ~CQueryApp() override = default;
 
-    // Runs the main dialog; answers FALSE, so the process ends when the
+    // Runs the main dialog, which opens the data file named on the command
+    // line once it shows; answers FALSE, so the process ends when the
     // dialog's modal loop has ended.
     BOOL InitInstance() override;
 };

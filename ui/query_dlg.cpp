@@ -38,6 +38,7 @@ BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)
     ON_COMMAND(ID_SET_MAX_CHG_TIME, OnSetMaxChgTime)
     ON_COMMAND(ID_HELP, OnHelp)
     ON_MESSAGE(WM_LOADER_PICKER_BATCH, OnLoaderPickerBatch)
+    ON_MESSAGE(WM_OPEN_STARTUP_FILE, OnOpenStartupFile)
 END_MESSAGE_MAP()
 
 BOOL CQueryDlg::OnInitDialog() {
@@ -48,6 +49,9 @@ BOOL CQueryDlg::OnInitDialog() {
     // Nothing to show or clear until a data file is being loaded.
     m_btnShow.EnableWindow(FALSE);
     m_btnClear.EnableWindow(FALSE);
+    // Posted, so that a message about the file appears over the shown
+    // window; should the queue refuse it, the file is opened now.
+    if (!m_strStartupFile.IsEmpty() && !PostMessage(WM_OPEN_STARTUP_FILE, 0, 0)) OpenDataFile(m_strStartupFile);
     return TRUE;
 }
 

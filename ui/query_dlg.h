@@ -17,6 +17,10 @@
 #include "route/win32/combo_picker_list.h"
 #include "search/route_search.h"
 
+// Posted to the dialog by itself when it shows, if a file was named at start.
+// WM_APP + 1 is the loader's picker batch (route/win32/picker_batch.h).
+constexpr UINT WM_OPEN_STARTUP_FILE = WM_APP + 2;
+
 class CQueryDlg : public CDialog, public CRouteSearch, public CRouteLoaderOwner {
 public:
     explicit CQueryDlg(CWnd* pParent = nullptr);
@@ -46,6 +50,10 @@ public:
     // True once an open or Exit has asked the running loader to stop.
     bool LoadShouldStop() override;
 
+    // A data file to open as soon as the window shows, as the open command
+    // opens a chosen one (ui/startup_file.cpp); empty: none.
+    void OpenAtStart(const CString& strPathName) { m_strStartupFile = strPathName; }
+
     // Whether a loader thread runs, and the hand-over when one must stop
     // (route/win32/loader_stop.cpp). The loader thread reports its end here.
     CLoaderGate m_loaderGate;
@@ -69,6 +77,8 @@ protected:
     void OnHelp();
     // Carries out a batch of the loader's picker additions.
     LRESULT OnLoaderPickerBatch(WPARAM wParam, LPARAM lParam);
+    // Opens the file given at start, once the window is on the screen.
+    LRESULT OnOpenStartupFile(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -80,6 +90,11 @@ private:
     void StopRunningLoader();
     // Starts a loader thread for the file; false (and told) when it cannot.
     bool StartLoaderThread(const CString& strPathName);
+    // What the open command does once it has a path: empties the table,
+    // the pickers and the texts, starts the loader, names the file in the
+    // title.
+    void OpenDataFile(const CString& strPathName);
+    CString m_strStartupFile;
     // Set while Show answers a query; an Exit that arrives meanwhile (from
     // a message box the search shows) waits until the search has ended.
     bool m_bAnswering = false;

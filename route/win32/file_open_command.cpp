@@ -1,5 +1,6 @@
 // The open command of the main dialog: choosing a data file and starting
-// its loader thread.
+// its loader thread. A file named on the command line takes the same path
+// from OpenDataFile on (ui/startup_file.cpp).
 #include "framework/win32/api/system_error.h"
 #include "framework/win32/file_dialog.h"
 #include "route/win32/file_open_thread.h"
@@ -47,8 +48,10 @@ void CQueryDlg::OnFileOpen() {
     CFileDialog dlgFile(TRUE, kDataFileExtension, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kDataFileFilter,
                         this);
     if (dlgFile.DoModal() != IDOK) return;
-    const CString strPathName = dlgFile.GetPathName();
+    OpenDataFile(dlgFile.GetPathName());
+}
 
+void CQueryDlg::OpenDataFile(const CString& strPathName) {
     StopRunningLoader();
     if (GetRouteCount() > 0) {
         m_cbStart.ResetContent();
@@ -67,5 +70,5 @@ void CQueryDlg::OnFileOpen() {
     if (!StartLoaderThread(strPathName)) return;
     m_btnShow.EnableWindow(TRUE);
     m_btnClear.EnableWindow(TRUE);
-    SetWindowText(kTitlePrefix + dlgFile.GetFileTitle());
+    SetWindowText(kTitlePrefix + FileTitleOfName(FileNameOfPath(strPathName)));
 }

@@ -14,7 +14,7 @@ check() {  # check NAME EXPECTED ACTUAL
 }
 
 out=$(LANG=C.UTF-8 "$tool" --dump "$src/samples/bus.txt" | head -n 1)
-check "utf-8 dump" "$(printf '1路\t火车站\t人民广场\t市政府\t体育中心\t大学城')" "$out"
+check "utf-8 dump" "$(printf '1\t火车站\t人民广场\t市政府\t体育中心\t大学城')" "$out"
 
 raw=$("$tool" --dump --raw "$src/samples/bus.txt" | head -n 1 | iconv -f GBK -t UTF-8)
 check "raw dump is GBK" "$out" "$raw"

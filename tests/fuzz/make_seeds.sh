@@ -43,9 +43,9 @@ if [ -f "$five" ]; then
   query_seed five_station_route 3 "$(gbk 甲)" '$4' "$five"
   query_seed five_route_station 0 '$1' "$(gbk 戊)" "$five"
 fi
-query_seed bus_station_station 3 "$(gbk 火车站)" "$(gbk 高新区)" "$bus"
-query_seed bus_route_route 2 "$(gbk '$5路')" "$(gbk '$11路')" "$bus"
-query_seed bus_marked_twice 2 "$(gbk '$$1路')" "$(gbk '$1路')" "$bus"
+query_seed bus_station_station 3 "$(gbk 软件园)" "$(gbk 机场)" "$bus"
+query_seed bus_route_route 2 '$5' '$3' "$bus"
+query_seed bus_marked_twice 2 '$$1' '$1' "$bus"
 query_seed bus_marker_inside 2 "$(gbk '火车站$')" "$(gbk 机场)" "$bus"
 query_seed bus_marker_only 2 '$' "$(gbk 机场)" "$bus"
 printf '\n1 A B\n' >"$out/query.empty_line.tmp"

@@ -53,11 +53,11 @@ $9	$1
 QUERIES
 cat >"$work/bus.queries" <<'QUERIES'
 火车站	机场
-火车站	高新区
-$1路	$11路
-$5路	$K1路
-东湖公园	$8路
-$夜1路	科技园
+软件园	机场
+$1	$3
+$5	$3
+东湖公园	$5
+$3	科技园
 QUERIES
 
 for limit in 0 1 2 3; do

@@ -86,6 +86,22 @@ protected:
         return lines;
     }
 
+    // The example data file: the lines after the one that ends in "例如："
+    // and an empty line, up to the next empty line, each with its CR LF.
+    std::string ExampleDataFile() const {
+        const std::vector<std::string> lines = Lines();
+        const std::string kExampleIntro = "例如：";
+        std::size_t first = 0;
+        while (first < lines.size() && (lines[first].size() < kExampleIntro.size() ||
+                                        lines[first].compare(lines[first].size() - kExampleIntro.size(),
+                                                             kExampleIntro.size(), kExampleIntro) != 0)) {
+            ++first;
+        }
+        std::string data;
+        for (std::size_t i = first + 2; i < lines.size() && !lines[i].empty(); ++i) data += lines[i] + "\r\n";
+        return data;
+    }
+
     std::string m_bytes;
 };
 
@@ -135,21 +151,23 @@ TEST_F(ShippedHelpDocumentTest, TellsHowTheDataFileIsRead) {
     for (const char* topic : {"$", "0x1A", "NUL", "CR LF", "GBK", "0x20"}) EXPECT_TRUE(Mentions(topic)) << topic;
 }
 
+// The examples are the sample that ships beside the program, so a reader can
+// open it and try them.
+TEST_F(ShippedHelpDocumentTest, ExampleDataFileIsTheShippedSample) {
+    std::ifstream file(KELVARO_SOURCE_DIR "/samples/bus.txt", std::ios::binary);
+    ASSERT_TRUE(file) << "samples/bus.txt is missing";
+    std::string sample;
+    for (std::string line; std::getline(file, line);) sample += line + "\r\n";
+    EXPECT_EQ(ExampleDataFile(), sample);
+}
+
 // The document's example data file follows the line that ends in "例如：";
 // each example is a line "  START → END" with the answer on the next line,
 // under the default limit 2.
 TEST_F(ShippedHelpDocumentTest, ExamplesAnswerAsTheProgramAnswersThem) {
     const std::vector<std::string> lines = Lines();
-    const std::string kExampleIntro = "例如：";
-    std::size_t first = 0;
-    while (first < lines.size() && (lines[first].size() < kExampleIntro.size() ||
-                                    lines[first].compare(lines[first].size() - kExampleIntro.size(),
-                                                         kExampleIntro.size(), kExampleIntro) != 0)) {
-        ++first;
-    }
-    ASSERT_LT(first + 2, lines.size()) << "no example data file in the document";
-    std::string data;
-    for (std::size_t i = first + 2; i < lines.size() && !lines[i].empty(); ++i) data += lines[i] + "\r\n";
+    const std::string data = ExampleDataFile();
+    ASSERT_FALSE(data.empty()) << "no example data file in the document";
 
     TestLoaderOwner owner;
     owner.LoadBytes(data);

@@ -11,6 +11,7 @@
 #include "res/resource.h"
 #include "tests/window/program/kelvaro_process.h"
 #include "tests/window/program/program_windows.h"
+#include "tests/window/program/text_editor.h"
 
 namespace {
 
@@ -63,99 +64,6 @@ private:
     std::wstring m_path;
     std::vector<std::wstring> m_files;
 };
-
-// Windows opens text files for editing in Notepad. A bare Wine prefix knows
-// no ".txt" at all, and reads file types from the machine's classes only;
-// while a test runs, the machine gets what it lacks of Windows' entries, and
-// loses them again afterwards.
-class CTextFileEditVerb {
-public:
-    CTextFileEditVerb() {
-        m_bAddedType = AddIfMissing(L".txt", L"txtfile");
-        m_bAddedVerb = AddIfMissing(L"txtfile\\shell\\edit\\command", L"notepad.exe \"%1\"");
-    }
-    ~CTextFileEditVerb() {
-        if (m_bAddedVerb) ::RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"Software\\Classes\\txtfile\\shell\\edit");
-        if (m_bAddedType) ::RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"Software\\Classes\\.txt");
-    }
-    CTextFileEditVerb(const CTextFileEditVerb&) = delete;
-    CTextFileEditVerb& operator=(const CTextFileEditVerb&) = delete;
-
-private:
-    // Adds the class key with its default value unless it is there; true
-    // when it was added.
-    static bool AddIfMissing(const std::wstring& key, const std::wstring& value) {
-        HKEY hKey = nullptr;
-        if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &hKey) == ERROR_SUCCESS) {
-            ::RegCloseKey(hKey);
-            return false;
-        }
-        const std::wstring path = L"Software\\Classes\\" + key;
-        if (::RegCreateKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &hKey, nullptr) !=
-            ERROR_SUCCESS) {
-            return false;
-        }
-        ::RegSetValueExW(hKey, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                         static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-        ::RegCloseKey(hKey);
-        return true;
-    }
-
-    bool m_bAddedType = false;
-    bool m_bAddedVerb = false;
-};
-
-// A visible top-level window of another program whose caption names the
-// help document: the editor the shell started.
-HWND FindEditorWindow(DWORD dwKelvaroProcessId) {
-    struct CSearch {
-        DWORD dwKelvaroProcessId;
-        HWND hFound;
-    } search{dwKelvaroProcessId, nullptr};
-    ::EnumWindows(
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            auto* pSearch = reinterpret_cast<CSearch*>(lParam);
-            DWORD dwProcessId = 0;
-            ::GetWindowThreadProcessId(hWnd, &dwProcessId);
-            if (dwProcessId == pSearch->dwKelvaroProcessId || dwProcessId == ::GetCurrentProcessId() ||
-                !::IsWindowVisible(hWnd)) {
-                return TRUE;
-            }
-            if (TextOf(hWnd).find(L"ReadMe") == std::wstring::npos) return TRUE;
-            pSearch->hFound = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
-}
-
-// The captions of every visible top-level window, for a failure message.
-std::string VisibleCaptions() {
-    std::string captions;
-    ::EnumWindows(
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            if (::IsWindowVisible(hWnd)) {
-                const std::wstring caption = TextOf(hWnd);
-                char narrow[256] = {};
-                ::WideCharToMultiByte(CP_UTF8, 0, caption.c_str(), -1, narrow, sizeof(narrow) - 1, nullptr, nullptr);
-                *reinterpret_cast<std::string*>(lParam) += std::string(" [") + narrow + "]";
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&captions));
-    return captions;
-}
-
-// Closes an editor as its user would, or ends it when it will not go.
-void CloseEditor(HWND hEditor) {
-    DWORD dwProcessId = 0;
-    ::GetWindowThreadProcessId(hEditor, &dwProcessId);
-    HANDLE hProcess = ::OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, dwProcessId);
-    ::PostMessageW(hEditor, WM_CLOSE, 0, 0);
-    if (hProcess == nullptr) return;
-    if (::WaitForSingleObject(hProcess, 5000) != WAIT_OBJECT_0) ::TerminateProcess(hProcess, 1);
-    ::CloseHandle(hProcess);
-}
 
 class HelpCommandTest : public ::testing::Test {
 protected:

@@ -22,7 +22,8 @@ BOOL CALLBACK FindMainWindow(HWND hWnd, LPARAM lParam) {
     if (dwProcessId != pSearch->dwProcessId || !::IsWindowVisible(hWnd)) return TRUE;
     wchar_t caption[64] = {};
     ::GetWindowTextW(hWnd, caption, 64);
-    if (std::wstring(caption) != L"Kelvaro") return TRUE;
+    const std::wstring text(caption);
+    if (text != L"Kelvaro" && text.rfind(L"Kelvaro ", 0) != 0) return TRUE;
     pSearch->hFound = hWnd;
     return FALSE;
 }
@@ -54,11 +55,12 @@ CKelvaroProcess::~CKelvaroProcess() {
 
 bool CKelvaroProcess::Start(std::string& strError) { return Start(strError, "", ""); }
 
-bool CKelvaroProcess::Start(std::string& strError, const std::string& strProgramPath,
-                            const std::string& strCurrentDir) {
+bool CKelvaroProcess::Start(std::string& strError, const std::string& strProgramPath, const std::string& strCurrentDir,
+                            const std::string& strArguments) {
     const std::string path = WindowsPathOf(strProgramPath.empty() ? TestConfig().strKelvaroPath : strProgramPath);
     const std::string currentDir = WindowsPathOf(strCurrentDir);
     std::string commandLine = "\"" + path + "\"";
+    if (!strArguments.empty()) commandLine += " " + strArguments;
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
     if (!::CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,

@@ -31,13 +31,16 @@ public:
     CKelvaroProcess& operator=(const CKelvaroProcess&) = delete;
 
     // Starts the program and waits for its main window, found by its
-    // caption "Kelvaro" among the process's top-level windows. False, with
-    // the reason, when either fails.
+    // caption among the process's top-level windows: "Kelvaro", or "Kelvaro
+    // " and a file's title once a file is open. False, with the reason, when
+    // either fails.
     bool Start(std::string& strError);
     // The same from another copy of the program (a Unix or Windows path;
-    // empty: the one under test) and in the given current directory (empty:
-    // the test's own).
-    bool Start(std::string& strError, const std::string& strProgramPath, const std::string& strCurrentDir);
+    // empty: the one under test), in the given current directory (empty:
+    // the test's own) and with the arguments, as GBK bytes, after the
+    // program's path on its command line.
+    bool Start(std::string& strError, const std::string& strProgramPath, const std::string& strCurrentDir,
+               const std::string& strArguments = "");
 
     HWND MainWindow() const { return m_hMainWnd; }
     DWORD ProcessId() const { return m_process.dwProcessId; }

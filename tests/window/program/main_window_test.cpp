@@ -1,9 +1,11 @@
 // Kelvaro.exe's main window, started and driven from outside as a user
-// would: what it shows at the start, typing and Clear, minimising, every
-// way of ending it, and a screenshot for a person to look at.
+// would: what it shows at the start, its caption buttons, typing and Clear,
+// minimising, every way of ending it, and a screenshot for a person to look
+// at.
 #include <gtest/gtest.h>
 
 #include "res/resource.h"
+#include "tests/window/program/caption_buttons.h"
 #include "tests/window/program/kelvaro_process.h"
 #include "tests/window/program/screen_capture.h"
 
@@ -42,6 +44,14 @@ protected:
     CKelvaroProcess m_program;
     HWND m_hWnd = nullptr;
 };
+
+// The buttons are drawn with the font Marlett; a prefix without it shows the
+// letters "0 1 r" in their place, and all else still works.
+TEST_F(MainWindowTest, CaptionButtonsAreDrawnAsGlyphs) {
+    ::Sleep(700);   // the first painting; nothing here can be waited for
+    std::string strDetail;
+    EXPECT_TRUE(CaptionButtonsAreGlyphs(m_hWnd, "kelvaro-caption-buttons", strDetail)) << strDetail;
+}
 
 // The window's icon is not asked here: Wine answers another process's
 // WM_GETICON with nothing (the screenshot shows the icon in the caption).
