@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -69,6 +69,14 @@ std::vector<CScaleFile> MakeScaleFiles(const std::string& cityPath, const std::s
     };
 }
 
+// The processor time of this thread: on a machine shared with other work a
+// single query's wall time says more about the others than about the query.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 std::string RandomEnd(CBenchNetwork& network, bool bRoute, std::mt19937& rng) {
     CRouteTable& table = network.Table();
     const CRouteInfo& route = *table.GetRoute(static_cast<int>(rng() % static_cast<unsigned>(table.GetRouteCount())));
@@ -89,9 +97,9 @@ void RunSample(benchmark::State& state, CBenchNetwork& network, const CSearchKin
         std::vector<double> seconds;
         for (const auto& query : sample) {
             CString result;
-            const auto begin = std::chrono::steady_clock::now();
+            const double begin = ThreadSeconds();
             kind.indexed(network.m_index, network.Table(), host, CString(query.first), CString(query.second), result);
-            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            const double elapsed = ThreadSeconds() - begin;
             const long long lines = std::count(result.View().begin(), result.View().end(), '\n');
             if (seconds.empty() || elapsed > *std::max_element(seconds.begin(), seconds.end())) {
                 row.nWorstLines = lines;
@@ -154,7 +162,8 @@ bool WriteScaleFiles(const std::string& folder, const std::string& cityPath, con
 
 void PrintScaleSummary() {
     if (State().rows.empty()) return;
-    std::printf("\n== Scale: %d seeded queries per kind at limit %d, ms per query\n", kQueriesPerKind, kLimit);
+    std::printf("\n== Scale: %d seeded queries per kind at limit %d, processor ms per query\n", kQueriesPerKind,
+                kLimit);
     const CTextConverter converter("GBK", TerminalEncoding());
     std::printf("%-28s %10s %10s %12s %12s %16s  %s\n", "network/kind", "median", "worst", "worst lines", "most lines",
                 "worst <10k lines", "worst query");
