@@ -2,16 +2,20 @@
 // plain searches, on the real networks of the shared data folder and a
 // generated city of 10,000 routes. Google Benchmark's own flags apply
 // (--benchmark_filter=engine/guangzhou, ...); --plain_budget_s=N sets how long
-// a plain search may be expected to take and still be run (default 60).
+// a plain search may be expected to take and still be run (default 60);
+// --scale runs the scale benchmarks instead (bench/scale_bench.h), and
+// --write_scale_files=DIR only writes their data files into DIR.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/generated_files.h"
 #include "bench/gtfs_bench.h"
+#include "bench/scale_bench.h"
 #include "bench/search_bench.h"
 
 namespace {
@@ -20,36 +24,55 @@ constexpr int kQueriesPerLevel = 2;
 constexpr int kDraws = 2000;
 constexpr int kGeneratedRoutes = 10000;
 
-// Takes --plain_budget_s=N out of the arguments before the library sees them.
-double TakePlainBudget(int& argc, char** argv) {
-    double budget = 60;
-    const char prefix[] = "--plain_budget_s=";
+// Takes --name=VALUE (or --name alone, VALUE empty) out of the arguments
+// before the library sees them; false when it is not there.
+bool TakeOption(int& argc, char** argv, const char* name, std::string& value) {
+    const std::string prefix = std::string("--") + name;
+    bool found = false;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], prefix, sizeof prefix - 1) == 0) {
-            budget = std::atof(argv[i] + sizeof prefix - 1);
+        const std::string argument = argv[i];
+        if (argument == prefix || argument.rfind(prefix + "=", 0) == 0) {
+            found = true;
+            value = argument.size() > prefix.size() ? argument.substr(prefix.size() + 1) : std::string();
         } else {
             argv[kept++] = argv[i];
         }
     }
     argc = kept;
-    return budget;
+    return found;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CBenchResults results;
-    results.plainBudgetSeconds = TakePlainBudget(argc, argv);
+    std::string value;
+    if (TakeOption(argc, argv, "plain_budget_s", value)) results.plainBudgetSeconds = std::atof(value.c_str());
+    const bool bScale = TakeOption(argc, argv, "scale", value);
+    std::string scaleFolder;
+    const bool bWriteScaleFiles = TakeOption(argc, argv, "write_scale_files", scaleFolder);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    const std::string data = KELVARO_SHARED_DATA_DIR;
+    if (bWriteScaleFiles) {
+        return WriteScaleFiles(scaleFolder, data + "/guangzhou_bus.txt", GenerateCity(kGeneratedRoutes, 7)) ? 0 : 1;
+    }
+    if (bScale) {
+        RegisterScaleBenchmarks(results, data + "/guangzhou_bus.txt", GenerateCity(kGeneratedRoutes, 7));
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        PrintSummary(results);
+        PrintScaleSummary();
+        return 0;
+    }
 
     RegisterLoaderBenchmark(results);
     RegisterGtfsBenchmarks();
 
     const CGeneratedFile city("city", GenerateCity(kGeneratedRoutes, 7));
     struct Source { std::string name, path; };
-    const std::string data = KELVARO_SHARED_DATA_DIR;
     const std::vector<Source> sources = {
         {"guangzhou_bus.txt", data + "/guangzhou_bus.txt"},
         {"hongkong_kmb.txt", data + "/hongkong_kmb.txt"},

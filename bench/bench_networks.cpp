@@ -89,7 +89,6 @@ std::unique_ptr<CBenchNetwork> LoadBenchNetwork(const std::string& strName, cons
     const std::size_t before = HeapBytesInUse();
     start = Clock::now();
     network->m_index.Synchronize(network->Table());
-    network->m_index.EnsureTransfers();
     network->m_indexSeconds = SecondsSince(start);
     network->m_nIndexBytes = HeapBytesInUse() - before;
     network->m_nTableBytes = MeasureTableBytes(network->Table());

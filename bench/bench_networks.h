@@ -13,7 +13,7 @@
 struct CBenchNetwork {
     std::string m_strName;
     CRouteTable m_table;
-    CRecordingLoaderOwner m_owner{m_table, CRecordingLoaderOwner::EndPicker::unread};
+    CRecordingLoaderOwner m_owner{m_table, CRecordingLoaderOwner::Pickers::endUnread};
     CRouteIndex m_index;
 
     double m_loadSeconds = 0;

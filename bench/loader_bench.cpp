@@ -22,7 +22,7 @@ double BenchmarkLoads(benchmark::State& state, const std::string& strPath, std::
     double seconds = 0;
     for (auto _ : state) {
         auto table = std::make_unique<CRouteTable>();
-        CRecordingLoaderOwner owner(*table, CRecordingLoaderOwner::EndPicker::unread);
+        CRecordingLoaderOwner owner(*table, CRecordingLoaderOwner::Pickers::endUnread);
         const auto start = std::chrono::steady_clock::now();
         owner.Load(CString(strPath));
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -42,7 +42,7 @@ std::pair<int, long long> Answer(CBenchNetwork& network, const CSearchKind& kind
         CBenchSearchHost host(level);
         CString result;
         kind.indexed(network.m_index, network.Table(), host, CString(start), CString(end), result);
-        if (!result.IsEmpty()) return {level, std::count(result.Bytes().begin(), result.Bytes().end(), '\n')};
+        if (!result.IsEmpty()) return {level, std::count(result.View().begin(), result.View().end(), '\n')};
     }
     return {-1, 0};
 }

@@ -26,7 +26,7 @@ double TimedLoop(benchmark::State& state, Body&& body) {
 }
 
 long long CountLines(const CString& text) {
-    return std::count(text.Bytes().begin(), text.Bytes().end(), '\n');
+    return std::count(text.View().begin(), text.View().end(), '\n');
 }
 
 std::size_t FileSize(const std::string& strPath) {
@@ -83,7 +83,6 @@ void RegisterNetworkBenchmarks(CBenchNetwork& network, CBenchResults& results, c
         row.indexSeconds = TimedLoop(state, [&] {
             CRouteIndex index;
             index.Synchronize(row.pNetwork->Table());
-            index.EnsureTransfers();
             benchmark::DoNotOptimize(index);
         });
     })->Unit(benchmark::kMillisecond);

@@ -70,9 +70,9 @@ int main(int argc, char** argv) {
 
     if (options.mode == CliOptions::Mode::importGtfs) return RunGtfsImport(options);
 
-    // The end picker's entries are never read by the tool.
+    // The tool never reads its pickers.
     CCliSearch search;
-    CRecordingLoaderOwner owner(search, CRecordingLoaderOwner::EndPicker::unread);
+    CRecordingLoaderOwner owner(search, CRecordingLoaderOwner::Pickers::unread);
     owner.Load(CString(options.dataFile));
     if (owner.LoadFailed()) {
         ReportLoadFailure(owner, options);

@@ -7,8 +7,8 @@
 #include "route/picker_model.h"
 #include "route/route_loader.h"
 
-// A picker that answers the loader as a list would and keeps nothing: for an
-// end picker nobody reads, which saves an entry per station.
+// A picker that answers the loader as a list would and keeps nothing: for a
+// picker nobody reads, which saves an entry per station and per route.
 class CUnreadPickerList : public CPickerList {
 public:
     int AddString(const CString&) override { return m_nCount++; }
@@ -21,11 +21,12 @@ private:
 
 class CRecordingLoaderOwner : public CRouteLoaderOwner {
 public:
-    // Whether the end picker keeps its entries (m_end) or only answers.
-    enum class EndPicker { kept, unread };
+    // Which pickers keep their entries (m_start, m_end) and which only
+    // answer: the command-line tool reads neither.
+    enum class Pickers { kept, endUnread, unread };
 
-    explicit CRecordingLoaderOwner(CRouteTable& table, EndPicker endPicker = EndPicker::kept)
-        : m_table(table), m_bEndKept(endPicker == EndPicker::kept) {}
+    explicit CRecordingLoaderOwner(CRouteTable& table, Pickers pickers = Pickers::kept)
+        : m_table(table), m_bStartKept(pickers != Pickers::unread), m_bEndKept(pickers == Pickers::kept) {}
 
     // Loads the data file into the table.
     void Load(const CString& strPathName) { LoadRouteFile(strPathName, this); }
@@ -33,14 +34,14 @@ public:
     bool LoadFailed() const { return m_nFileErrorReports > 0 || m_nOutOfMemoryReports > 0; }
 
     CRouteTable& LoaderRouteTable() override { return m_table; }
-    CPickerList& LoaderStartPicker() override { return m_start; }
+    CPickerList& LoaderStartPicker() override;
     CPickerList& LoaderEndPicker() override;
     void ReportOutOfMemory() override { ++m_nOutOfMemoryReports; }
     void ReportFileError(const CFileException& error) override;
     void RequestExit() override { ++m_nExitRequests; }
 
     CRouteTable& m_table;
-    CPickerListModel m_start;
+    CPickerListModel m_start;  // empty when the start picker is unread
     CPickerListModel m_end;    // empty when the end picker is unread
     int m_nOutOfMemoryReports = 0;
     int m_nFileErrorReports = 0;
@@ -48,6 +49,8 @@ public:
     CFileException m_lastFileError{CFileException::none, 0, ""};
 
 private:
+    bool m_bStartKept;
     bool m_bEndKept;
+    CUnreadPickerList m_unreadStart;
     CUnreadPickerList m_unreadEnd;
 };

@@ -4,6 +4,10 @@
 #include "framework/core/arrays.h"
 #include "framework/core/text.h"
 
+// Marks a route in the pickers and in a query: "$12" names route 12, a text
+// without it a station.
+constexpr char kRouteMarker = '$';
+
 class CRouteInfo : public CObject {
 public:
     CRouteInfo() = default;

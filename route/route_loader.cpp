@@ -5,13 +5,12 @@
 
 #include "framework/core/mbcs.h"
 #include "framework/core/stdio_file.h"
+#include "framework/core/string_pool.h"
 
 const char* const kOutOfMemoryText = "内存不足";
 const char* const kSystemErrorCaption = "系统错误";
 
 namespace {
-
-const char kRouteMarker[] = "$";
 
 enum class LineOutcome { appended, outOfMemory };
 
@@ -23,12 +22,14 @@ bool AddStationToPickers(CRouteLoaderOwner& owner, const CString& strStop) {
     return owner.LoaderEndPicker().AddString(strStop) != CB_ERRSPACE;
 }
 
-LineOutcome LoadLine(CRouteLoaderOwner& owner, const CString& strLine) {
+// names: the station names this load has met, so that every occurrence of a
+// name shares one buffer.
+LineOutcome LoadLine(CRouteLoaderOwner& owner, const CString& strLine, CStringPool& names) {
     std::unique_ptr<CRouteInfo> route(new CRouteInfo);
     const int blank = strLine.Find(' ');
     route->m_strName = blank > 0 ? strLine.Left(blank) : CString();
 
-    const CString strMarked = kRouteMarker + route->m_strName;
+    const CString strMarked = CString(&kRouteMarker, 1) + route->m_strName;
     owner.LoaderStartPicker().AddString(strMarked);
     owner.LoaderEndPicker().AddString(strMarked);
 
@@ -43,7 +44,8 @@ LineOutcome LoadLine(CRouteLoaderOwner& owner, const CString& strLine) {
     for (int pos = 0; pos < nLength;) {
         const int next = strStops.Find(' ', pos);
         const int end = next >= 0 ? next : nLength;
-        const CString strStop = strStops.Mid(pos, end - pos);
+        const CString strStop = names.Intern(strStops.View().substr(static_cast<std::size_t>(pos),
+                                                                    static_cast<std::size_t>(end - pos)));
         route->m_arrStops.Add(strStop);
         if (!AddStationToPickers(owner, strStop)) {
             owner.LoaderStartPicker().ResetContent();
@@ -53,6 +55,7 @@ LineOutcome LoadLine(CRouteLoaderOwner& owner, const CString& strLine) {
         pos = end;
         while (pos < nLength && mbcs::IsWhitespaceByte(static_cast<unsigned char>(strStops.GetAt(pos)))) ++pos;
     }
+    route->m_arrStops.FreeExtra();
     owner.LoaderRouteTable().AppendRoute(std::move(route));
     return LineOutcome::appended;
 }
@@ -69,8 +72,9 @@ void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg) {
     try {
         CStdioFile file(strPathName);
         CString strLine;
+        CStringPool names;
         while (!owner.LoadShouldStop() && file.ReadString(strLine)) {
-            if (LoadLine(owner, strLine) == LineOutcome::outOfMemory) {
+            if (LoadLine(owner, strLine, names) == LineOutcome::outOfMemory) {
                 EndForOutOfMemory(owner);
                 return;
             }

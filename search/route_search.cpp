@@ -6,30 +6,27 @@
 #include "search/indexed/indexed_search.h"
 #include "search/plain/plain_common.h"
 
-// Answers with the indexed engine unless the plain scans are asked for or the
-// index could not be built in memory for this table. When building it runs
-// out of memory, the partial index is dropped and the plain scans answer,
-// which write the same text and need no memory beyond their lists; the index
-// is tried again once the table has changed.
+// Answers with the indexed engine unless the plain scans are asked for. The
+// indexed engine needs memory for its index and for what a query touches;
+// when that runs out, the index is dropped (it is built again by the next
+// search), nothing of the answer is kept and "内存不足" is reported: the
+// plain scans would take minutes to hours on a table that large, so they
+// are never tried instead.
 template <typename PlainKind, typename IndexedKind>
 void CRouteSearch::RunKind(PlainKind plainKind, IndexedKind indexedKind, const CString& strStart,
                            const CString& strEnd, CString& strResult) {
-    const bool bIndexFailedHere = m_bIndexFailed && m_nIndexFailedGeneration == GetGeneration() &&
-                                  m_nIndexFailedRouteCount == GetRouteCount();
-    if (m_engine == SearchEngine::indexed && !bIndexFailedHere) {
-        const CString strBefore = strResult;
-        try {
-            indexedKind(m_routeIndex, *this, *this, strStart, strEnd, strResult);
-            return;
-        } catch (const std::bad_alloc&) {
-            m_routeIndex = CRouteIndex();
-            m_bIndexFailed = true;
-            m_nIndexFailedGeneration = GetGeneration();
-            m_nIndexFailedRouteCount = GetRouteCount();
-            strResult = strBefore;
-        }
+    if (m_engine == SearchEngine::plain) {
+        plainKind(*this, *this, strStart, strEnd, strResult);
+        return;
     }
-    plainKind(*this, *this, strStart, strEnd, strResult);
+    const CString strBefore = strResult;
+    try {
+        indexedKind(m_routeIndex, *this, *this, strStart, strEnd, strResult);
+    } catch (const std::bad_alloc&) {
+        m_routeIndex = CRouteIndex();
+        strResult = strBefore;
+        ReportOutOfMemory();
+    }
 }
 
 void CRouteSearch::SearchStopToStop(CString strStart, CString strEnd, CString& strResult) {
@@ -51,7 +48,7 @@ void CRouteSearch::SearchRouteToStop(CString strStart, CString strEnd, CString& 
 int CRouteSearch::FindRouteMarker(const CString& strText) {
     // CString::Find steps by whole characters, so the trail byte of a
     // two-byte character is never taken for the marker.
-    return strText.Find(plain_search::kRouteMarker);
+    return strText.Find(kRouteMarker);
 }
 
 void CRouteSearch::AnswerQuery(const CString& strOldStart, const CString& strOldEnd) {

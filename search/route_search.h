@@ -81,10 +81,6 @@ private:
     bool m_bAnswered = false;
     unsigned long m_nAnsweredGeneration = 0;
     int m_nAnsweredRouteCount = 0;
-    // Set when the index ran out of memory for the table as it then stood.
-    bool m_bIndexFailed = false;
-    unsigned long m_nIndexFailedGeneration = 0;
-    int m_nIndexFailedRouteCount = 0;
     // Derived from the table and brought up to date at the start of every
     // indexed search, under the table's lock.
     CRouteIndex m_routeIndex;

@@ -20,6 +20,9 @@ public:
     virtual void SearchReportOutOfMemory() = 0;
 };
 
+// A route's name by index, as both engines write it.
+inline const CString& RouteName(const CRouteTable& table, int nRoute) { return table.GetRoute(nRoute)->m_strName; }
+
 // The texts a search or the dispatch writes in place of answer lines.
 extern const char* const kMsgEnterStartAndEnd;  // "请先输入起点、终点站名或线路！"
 extern const char* const kMsgSameStation;       // "同一站点！"

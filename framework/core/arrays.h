@@ -39,6 +39,9 @@ public:
         m_elements.shrink_to_fit();
     }
 
+    // Gives back the room beyond the elements held.
+    void FreeExtra() { m_elements.shrink_to_fit(); }
+
     // Room for at least nCount elements, so later appends do not reallocate.
     void Reserve(int nCount) {
         WithLibraryOutOfMemory([&] { m_elements.reserve(static_cast<std::size_t>(nCount)); });

@@ -8,8 +8,6 @@ namespace indexed_search {
 
 namespace {
 
-constexpr char kRouteMarker = '$';
-
 struct CRouteToRouteQuery {
     const CRouteIndex& index;
     const CRouteTable& table;
@@ -20,7 +18,7 @@ struct CRouteToRouteQuery {
 void AppendOneChangeLine(const CRouteToRouteQuery& q, CString& strResult) {
     const int t = TransferStop(q.index, q.nStart, q.nEnd);
     if (t == CRouteIndex::kNoStop) return;
-    WriteLevel(strResult, [&](auto& sink) { sink.Line("在 ", q.index.StopName(t), " 转车\r\n"); });
+    WriteLevel(strResult, [&](auto& sink) { answer_lines::RouteToRouteOneChange(sink, q.index.StopName(t)); });
 }
 
 void AppendTwoChangeLines(const CRouteToRouteQuery& q, CString& strResult) {
@@ -31,9 +29,9 @@ void AppendTwoChangeLines(const CRouteToRouteQuery& q, CString& strResult) {
                                  if (fromStart.nStopHere == CRouteIndex::kEmptyStop ||
                                      fromEnd.nStopHere == CRouteIndex::kEmptyStop)
                                      return;
-                                 sink.Line("在 ", q.index.StopName(fromStart.nStopHere), " 转 ",
-                                           RouteName(q.table, fromStart.nRoute), " 路到 ",
-                                           q.index.StopName(fromEnd.nStopHere), " 再转\r\n");
+                                 answer_lines::RouteToRouteTwoChanges(sink, q.index.StopName(fromStart.nStopHere),
+                                                                      RouteName(q.table, fromStart.nRoute),
+                                                                      q.index.StopName(fromEnd.nStopHere));
                              });
     });
 }
@@ -43,8 +41,8 @@ void AppendThreeChangeLines(const CRouteToRouteQuery& q, CString& strResult) {
     tails.Build(q.index, std::vector<int>{q.nStart}, std::vector<int>{q.nEnd}, false);
     WriteLevel(strResult, [&](auto& sink) {
         tails.ForEachFrom(q.index, q.nStart, false, [&](int k, int t0, int m, int t1, int, int t2) {
-            sink.Line("在 ", q.index.StopName(t0), " 转 ", RouteName(q.table, k), " 路到 ", q.index.StopName(t1),
-                      " 转 ", RouteName(q.table, m), " 路到 ", q.index.StopName(t2), " 再转\r\n");
+            answer_lines::RouteToRouteThreeChanges(sink, q.index.StopName(t0), RouteName(q.table, k),
+                                                   q.index.StopName(t1), RouteName(q.table, m), q.index.StopName(t2));
         });
     });
 }
@@ -77,7 +75,6 @@ void SearchRouteToRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& hos
         return;
     }
 
-    index.EnsureTransfers();
     const CRouteToRouteQuery query{index, table, nStartRoute, nEndRoute};
     const int nLimit = host.SearchTransferLimit();
     AppendOneChangeLine(query, strResult);

@@ -1,7 +1,6 @@
 // Station to route and route to station from the index. Both visit the same
 // itineraries in the same order (the plain search makes the same lookups for
-// both); each kind brings its own wording, and the route-to-station lines
-// name the routes in the rider's order, the serving route J last.
+// both); only the wording differs (search/answer_lines.h).
 #include "search/indexed/indexed_search.h"
 #include "search/indexed/level_writer.h"
 #include "search/indexed/transfer_walks.h"
@@ -9,8 +8,6 @@
 namespace indexed_search {
 
 namespace {
-
-constexpr char kRouteMarker = '$';
 
 // One query: S the station, R the route, J the routes serving S (ascending).
 struct CStationRouteQuery {
@@ -24,73 +21,40 @@ struct CStationRouteQuery {
     const CString& Route(int nIndex) const { return RouteName(table, nIndex); }
 };
 
-// Each line writer takes the routes J, K, M and the stations T0, T1, T2 as
-// the itinerary's loop visits them, whatever order the words put them in.
-struct CStopToRouteLines {
-    template <typename Sink>
-    static void Direct(Sink& sink, const CStationRouteQuery& q) {
-        sink.Line("在本站乘坐 ", q.Route(q.nRoute), " 路\r\n");
-    }
-    template <typename Sink>
-    static void OneChange(Sink& sink, const CStationRouteQuery& q, int j, int t) {
-        sink.Line("在本站乘坐 ", q.Route(j), " 路到 ", q.Stop(t), " 站转乘 ", q.Route(q.nRoute), " 路\r\n");
-    }
-    template <typename Sink>
-    static void TwoChanges(Sink& sink, const CStationRouteQuery& q, int j, int t1, int k, int t2) {
-        sink.Line("在本站乘坐 ", q.Route(j), " 路到 ", q.Stop(t1), " 站转乘 ", q.Route(k), " 路到 ", q.Stop(t2),
-                  " 站转乘 ", q.Route(q.nRoute), " 路\r\n");
-    }
-    template <typename Sink>
-    static void ThreeChanges(Sink& sink, const CStationRouteQuery& q, int j, int t0, int k, int t1, int m, int t2) {
-        sink.Line("在本站乘坐 ", q.Route(j), " 路到 ", q.Stop(t0), " 站转乘 ", q.Route(k), " 路到 ", q.Stop(t1),
-                  " 站转乘 ", q.Route(m), " 路到 ", q.Stop(t2), " 站再转乘 ", q.Route(q.nRoute), " 路\r\n");
-    }
-};
-
-struct CRouteToStopLines {
-    template <typename Sink>
-    static void Direct(Sink& sink, const CStationRouteQuery& q) {
-        sink.Line("本路车可以直达 ", q.strStation, " 站\r\n");
-    }
-    template <typename Sink>
-    static void OneChange(Sink& sink, const CStationRouteQuery& q, int j, int t) {
-        sink.Line("乘本路车到 ", q.Stop(t), " 站转乘 ", q.Route(j), " 路可达\r\n");
-    }
-    template <typename Sink>
-    static void TwoChanges(Sink& sink, const CStationRouteQuery& q, int j, int t1, int k, int t2) {
-        sink.Line("乘本路车到 ", q.Stop(t2), " 站转乘 ", q.Route(k), " 路到 ", q.Stop(t1), " 站转乘 ", q.Route(j),
-                  " 路可达\r\n");
-    }
-    template <typename Sink>
-    static void ThreeChanges(Sink& sink, const CStationRouteQuery& q, int j, int t0, int k, int t1, int m, int t2) {
-        sink.Line("乘本路车到 ", q.Stop(t2), " 站转乘 ", q.Route(m), " 路到 ", q.Stop(t1), " 站转乘 ", q.Route(k),
-                  " 路到 ", q.Stop(t0), " 站再转乘 ", q.Route(j), " 路可达\r\n");
-    }
-};
-
 template <typename Lines>
 void AppendOneChangeLines(const CStationRouteQuery& q, CString& strResult) {
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.serving) {
-            const int t = TransferStop(q.index, j, q.nRoute);
-            if (t != CRouteIndex::kNoStop) Lines::OneChange(sink, q, j, t);
+            const int t = TransferStopSeenFrom(q.index, j, q.nRoute);
+            if (t != CRouteIndex::kNoStop) Lines::OneChange(sink, q.Route(j), q.Stop(t), q.Route(q.nRoute));
         }
     });
 }
 
 template <typename Lines>
 void AppendTwoChangeLines(const CStationRouteQuery& q, CString& strResult) {
+    // T2 = FindTransferStop(K, R), the reverse station of R's entry for K;
+    // those routes K are filed by station, and each J's walk over them
+    // gives T1 = FindTransferStop(J, K).
+    std::vector<int> stopTowardsRoute(static_cast<std::size_t>(q.index.GetRouteCount()), CRouteIndex::kNoStop);
+    for (const CTransfer& fromR : q.index.Transfers(q.nRoute)) {
+        if (fromR.nStopThere != CRouteIndex::kEmptyStop)
+            stopTowardsRoute[static_cast<std::size_t>(fromR.nRoute)] = fromR.nStopThere;
+    }
+    CStationFiling middles;
+    middles.BuildWhere(q.index, [&](int k) { return stopTowardsRoute[static_cast<std::size_t>(k)] != CRouteIndex::kNoStop; });
+    std::vector<CLeg> met;
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.serving) {
-            // T1 = FindTransferStop(J, K), T2 = FindTransferStop(K, R): the
-            // reverse station of R's entry for K.
-            ForEachCommonPartner(q.index.Transfers(j), q.index.Transfers(q.nRoute), false,
-                                 [&](const CTransfer& fromJ, const CTransfer& fromR) {
-                                     if (fromJ.nStopHere == CRouteIndex::kEmptyStop ||
-                                         fromR.nStopThere == CRouteIndex::kEmptyStop)
-                                         return;
-                                     Lines::TwoChanges(sink, q, j, fromJ.nStopHere, fromJ.nRoute, fromR.nStopThere);
-                                 });
+            met.clear();
+            middles.Walk(q.index, j, [&](int k, int t1) {
+                if (t1 != CRouteIndex::kEmptyStop) met.push_back({k, t1});
+            });
+            std::sort(met.begin(), met.end(), [](const CLeg& a, const CLeg& b) { return a.nRoute < b.nRoute; });
+            for (const CLeg& leg : met) {
+                Lines::TwoChanges(sink, q.Route(j), q.Stop(leg.nStop), q.Route(leg.nRoute),
+                                  q.Stop(stopTowardsRoute[static_cast<std::size_t>(leg.nRoute)]), q.Route(q.nRoute));
+            }
         }
     });
 }
@@ -102,7 +66,8 @@ void AppendThreeChangeLines(const CStationRouteQuery& q, CString& strResult) {
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.serving) {
             tails.ForEachFrom(q.index, j, false, [&](int k, int t0, int m, int t1, int, int t2) {
-                Lines::ThreeChanges(sink, q, j, t0, k, t1, m, t2);
+                Lines::ThreeChanges(sink, q.Route(j), q.Stop(t0), q.Route(k), q.Stop(t1), q.Route(m), q.Stop(t2),
+                                    q.Route(q.nRoute));
             });
         }
     });
@@ -133,11 +98,10 @@ void SearchStationAndRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& 
     const CStationRouteQuery query{index, table, strStation, nRoute, serving};
     const int nLimit = host.SearchTransferLimit();
     if (nStop != CRouteIndex::kNoStop && index.Serves(nRoute, nStop)) {
-        WriteLevel(strResult, [&](auto& sink) { Lines::Direct(sink, query); });
+        WriteLevel(strResult, [&](auto& sink) { Lines::Direct(sink, query.Route(nRoute), strStation); });
     }
     if (!strResult.IsEmpty() || nLimit == 0) return;
 
-    index.EnsureTransfers();
     if (nStop != CRouteIndex::kNoStop) serving = index.RoutesServing(nStop);
     AppendOneChangeLines<Lines>(query, strResult);
     if (!strResult.IsEmpty() || nLimit == 1) return;
@@ -154,7 +118,7 @@ void SearchStopToRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& host
         strResult = kMsgEnterStartAndEnd;
         return;
     }
-    SearchStationAndRoute<CStopToRouteLines>(index, table, host, strStart, strEnd, strResult);
+    SearchStationAndRoute<answer_lines::CStopToRouteLines>(index, table, host, strStart, strEnd, strResult);
 }
 
 void SearchRouteToStop(CRouteIndex& index, CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd,
@@ -163,7 +127,7 @@ void SearchRouteToStop(CRouteIndex& index, CRouteTable& table, CSearchHost& host
         strResult = kMsgEnterStartAndEnd;
         return;
     }
-    SearchStationAndRoute<CRouteToStopLines>(index, table, host, strEnd, strStart, strResult);
+    SearchStationAndRoute<answer_lines::CRouteToStopLines>(index, table, host, strEnd, strStart, strResult);
 }
 
 }  // namespace indexed_search

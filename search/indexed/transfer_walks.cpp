@@ -33,67 +33,46 @@ void CChainTails::BuildLegs(const CRouteIndex& index, const std::vector<int>& st
         }
     });
 
-    // Only the routes K next to a start route are ever walked through. Their
-    // legs to M can be found from either side; whichever side has fewer
-    // entries to look at is taken.
+    // Only the routes K next to a start route are ever walked through.
     std::vector<char> isMiddle(static_cast<std::size_t>(count), 0);
     std::vector<int> middles;
-    std::size_t fromStart = 0, fromEnd = 0;
     for (int start : startRoutes) {
         for (const CTransfer& t : index.Transfers(start)) {
             char& mark = isMiddle[static_cast<std::size_t>(t.nRoute)];
             if (mark || t.nStopHere == CRouteIndex::kEmptyStop) continue;
             mark = 1;
             middles.push_back(t.nRoute);
-            fromStart += index.Transfers(t.nRoute).size();
         }
     }
-    for (int route = 0; route < count; ++route) {
-        if (!m_final.IsEmpty(route)) fromEnd += index.Transfers(route).size();
-    }
-    if (fromStart < fromEnd) {
-        BuildMiddleFromStart(index, middles, bDescending);
-    } else {
-        BuildMiddleFromEnd(index, isMiddle, bDescending);
-    }
+    BuildMiddle(index, middles, bDescending);
 }
 
-// For each K, its own entries in M order: FindTransferStop(K, M) is the
-// station of K's entry.
-void CChainTails::BuildMiddleFromStart(const CRouteIndex& index, const std::vector<int>& middles, bool bDescending) {
-    m_middle.Build(index.GetRouteCount(), [&](auto&& add) {
-        for (int middle : middles) {
-            auto addTo = [&](const CTransfer& t) {
-                if (t.nStopHere != CRouteIndex::kEmptyStop && !m_final.IsEmpty(t.nRoute))
-                    add(middle, CLeg{t.nRoute, t.nStopHere});
-            };
-            const std::vector<CTransfer>& transfers = index.Transfers(middle);
-            if (bDescending) {
-                for (auto t = transfers.rbegin(); t != transfers.rend(); ++t) addTo(*t);
-            } else {
-                for (const CTransfer& t : transfers) addTo(t);
-            }
-        }
-    });
-}
-
-// For each M that meets an end route, in M order, its entries for the
-// routes K: FindTransferStop(K, M) is the reverse station of M's entry.
-void CChainTails::BuildMiddleFromEnd(const CRouteIndex& index, const std::vector<char>& isMiddle, bool bDescending) {
+// The legs K to M, for K next to a start route and M next to an end route,
+// found station by station (CStationFiling) rather than from the transfers
+// of every K or M, each of which may meet thousands of routes at a hub. Every
+// leg found leads to an answer line.
+void CChainTails::BuildMiddle(const CRouteIndex& index, const std::vector<int>& middles, bool bDescending) {
     const int count = index.GetRouteCount();
+    CStationFiling nextToEnd;
+    nextToEnd.BuildWhere(index, [&](int route) { return !m_final.IsEmpty(route); });
+    struct CMiddleLeg {
+        int nFrom;
+        CLeg leg;
+    };
+    std::vector<CMiddleLeg> legs;
+    for (int middle : middles) {
+        const std::size_t first = legs.size();
+        nextToEnd.Walk(index, middle, [&](int next, int stop) {
+            // An empty name first means FindTransferStop answers none.
+            if (stop != CRouteIndex::kEmptyStop) legs.push_back({middle, CLeg{next, stop}});
+        });
+        std::sort(legs.begin() + static_cast<std::ptrdiff_t>(first), legs.end(),
+                  [bDescending](const CMiddleLeg& a, const CMiddleLeg& b) {
+                      return bDescending ? a.leg.nRoute > b.leg.nRoute : a.leg.nRoute < b.leg.nRoute;
+                  });
+    }
     m_middle.Build(count, [&](auto&& add) {
-        auto addFrom = [&](int next) {
-            if (m_final.IsEmpty(next)) return;
-            for (const CTransfer& t : index.Transfers(next)) {
-                if (t.nStopThere != CRouteIndex::kEmptyStop && isMiddle[static_cast<std::size_t>(t.nRoute)])
-                    add(t.nRoute, CLeg{next, t.nStopThere});
-            }
-        };
-        if (bDescending) {
-            for (int next = count - 1; next >= 0; --next) addFrom(next);
-        } else {
-            for (int next = 0; next < count; ++next) addFrom(next);
-        }
+        for (const CMiddleLeg& leg : legs) add(leg.nFrom, leg.leg);
     });
 }
 

@@ -13,13 +13,32 @@ namespace indexed_search {
 
 using CTransfer = CRouteIndex::CTransfer;
 
-inline const CString& RouteName(const CRouteTable& table, int nRoute) { return table.GetRoute(nRoute)->m_strName; }
-
 // The station FindTransferStop(nFrom, nTo) names, or kNoStop when it answers
 // the empty string (no shared station, or a shared station with no name).
 inline int TransferStop(const CRouteIndex& index, int nFrom, int nTo) {
     const CTransfer* transfer = index.FindTransfer(nFrom, nTo);
     return transfer && transfer->nStopHere != CRouteIndex::kEmptyStop ? transfer->nStopHere : CRouteIndex::kNoStop;
+}
+
+// The same station found from the other route's transfers: the entry for
+// nFrom among nTo's, whose reverse station FindTransferStop(nFrom, nTo) is.
+// For many routes nFrom towards one route nTo, only nTo's transfers are
+// worked out.
+inline int TransferStopSeenFrom(const CRouteIndex& index, int nFrom, int nTo) {
+    const CTransfer* transfer = index.FindTransfer(nTo, nFrom);
+    return transfer && transfer->nStopThere != CRouteIndex::kEmptyStop ? transfer->nStopThere : CRouteIndex::kNoStop;
+}
+
+// What working out the transfers of every route of a list costs: the
+// routes met at their stations, counted once per station.
+inline std::size_t TransferCost(const CRouteIndex& index, const std::vector<int>& routes) {
+    std::size_t cost = 0;
+    for (int route : routes) {
+        for (const int* stop = index.StopsBegin(route); stop != index.StopsEnd(route); ++stop) {
+            cost += static_cast<std::size_t>(index.ServingEnd(*stop) - index.ServingBegin(*stop));
+        }
+    }
+    return cost;
 }
 
 // visit(a, b) for every route that both lists hold, a and b being its entries
@@ -50,6 +69,76 @@ void ForEachCommonPartner(const std::vector<CTransfer>& first, const std::vector
             }
         }
     }
+}
+
+// Routes filed under the stations they serve, so that a route's stations,
+// walked in riding order, meet the filed routes one station at a time: the
+// first station at which a filed route is met is FindTransferStop(walked,
+// filed). Building costs the filed routes' stations; a walk costs the
+// walked route's stations and the meetings, never the thousands of other
+// routes a hub station may have.
+class CStationFiling {
+public:
+    // Files the routes for which bFiled(route) is true.
+    template <typename Filter>
+    void BuildWhere(const CRouteIndex& index, Filter&& bFiled);
+    // Files the routes of the list.
+    void Build(const CRouteIndex& index, const std::vector<int>& routes) {
+        std::vector<char> filed(static_cast<std::size_t>(index.GetRouteCount()), 0);
+        for (int route : routes) filed[static_cast<std::size_t>(route)] = 1;
+        BuildWhere(index, [&](int route) { return filed[static_cast<std::size_t>(route)] != 0; });
+    }
+
+    // meet(filed, stop) once for every filed route that shares a station
+    // with nRoute, with the first such station in nRoute's riding order.
+    template <typename Meet>
+    void Walk(const CRouteIndex& index, int nRoute, Meet&& meet) {
+        ++m_nWalk;
+        for (const int* stop = index.StopsBegin(nRoute); stop != index.StopsEnd(nRoute); ++stop) {
+            const std::size_t at = static_cast<std::size_t>(*stop);
+            for (unsigned i = m_start[at]; i < m_start[at + 1]; ++i) {
+                unsigned& met = m_metOnWalk[static_cast<std::size_t>(m_filed[i])];
+                if (met == m_nWalk) continue;
+                met = m_nWalk;
+                meet(m_filed[i], *stop);
+            }
+        }
+    }
+
+private:
+    std::vector<unsigned> m_start;   // by station: where its filed routes begin
+    std::vector<int> m_filed;
+    std::vector<unsigned> m_metOnWalk;
+    unsigned m_nWalk = 0;
+};
+
+template <typename Filter>
+void CStationFiling::BuildWhere(const CRouteIndex& index, Filter&& bFiled) {
+    const int count = index.GetRouteCount();
+    const std::size_t stops = static_cast<std::size_t>(index.GetStopCount());
+    m_start.assign(stops + 1, 0);
+    std::vector<int> lastRoute(stops, -1);
+    // Each route once per station, however often it stops there.
+    auto forEachStation = [&](int route, auto&& visit) {
+        for (const int* stop = index.StopsBegin(route); stop != index.StopsEnd(route); ++stop) {
+            int& last = lastRoute[static_cast<std::size_t>(*stop)];
+            if (last == route) continue;
+            last = route;
+            visit(static_cast<std::size_t>(*stop));
+        }
+    };
+    for (int route = 0; route < count; ++route) {
+        if (bFiled(route)) forEachStation(route, [&](std::size_t stop) { ++m_start[stop + 1]; });
+    }
+    for (std::size_t i = 1; i <= stops; ++i) m_start[i] += m_start[i - 1];
+    m_filed.assign(m_start.back(), 0);
+    std::vector<unsigned> cursor(m_start.begin(), m_start.end() - 1);
+    std::fill(lastRoute.begin(), lastRoute.end(), -1);
+    for (int route = 0; route < count; ++route) {
+        if (bFiled(route)) forEachStation(route, [&](std::size_t stop) { m_filed[cursor[stop]++] = route; });
+    }
+    m_metOnWalk.assign(static_cast<std::size_t>(count), 0);
+    m_nWalk = 0;
 }
 
 // One step of an itinerary: the route ridden next and the station where the
@@ -112,8 +201,7 @@ private:
 
     void BuildLegs(const CRouteIndex& index, const std::vector<int>& startRoutes, const std::vector<int>& endRoutes,
                    bool bDescending);
-    void BuildMiddleFromStart(const CRouteIndex& index, const std::vector<int>& middles, bool bDescending);
-    void BuildMiddleFromEnd(const CRouteIndex& index, const std::vector<char>& isMiddle, bool bDescending);
+    void BuildMiddle(const CRouteIndex& index, const std::vector<int>& middles, bool bDescending);
 
     CLegTable m_final;    // from M: (L, FindTransferStop(M, L))
     CLegTable m_middle;   // from K: (M, FindTransferStop(K, M)), for K next to a start route

@@ -2,6 +2,7 @@
 // itineraries through one or two further routes. The first level already has
 // a change in it, so the transfer limit is only compared with 1 and 2: a
 // limit of 0 lets every level run.
+#include "search/answer_lines.h"
 #include "search/plain/plain_common.h"
 #include "search/search_kinds.h"
 
@@ -10,24 +11,25 @@ namespace plain_search {
 namespace {
 
 void AppendTwoChangeLines(CRouteTable& table, int nStart, int nEnd, int nCount, CString& strResult) {
+    CLineWriter sink(strResult);
     for (int k = 0; k < nCount; ++k) {
         const CString strT1 = table.FindTransferStop(nStart, k);
         // The end route comes first: T2 is named in the end route's order.
         const CString strT2 = table.FindTransferStop(nEnd, k);
         if (strT1.IsEmpty() || strT2.IsEmpty()) continue;
-        strResult += "在 " + strT1 + " 转 " + RouteName(table, k) + " 路到 " + strT2 + " 再转\r\n";
+        answer_lines::RouteToRouteTwoChanges(sink, strT1, RouteName(table, k), strT2);
     }
 }
 
 void AppendThreeChangeLines(CRouteTable& table, int nStart, int nEnd, int nCount, CString& strResult) {
+    CLineWriter sink(strResult);
     for (int k = 0; k < nCount; ++k) {
         for (int m = 0; m < nCount; ++m) {
             const CString strT0 = table.FindTransferStop(nStart, k);
             const CString strT1 = table.FindTransferStop(k, m);
             const CString strT2 = table.FindTransferStop(m, nEnd);
             if (strT0.IsEmpty() || strT1.IsEmpty() || strT2.IsEmpty()) continue;
-            strResult += "在 " + strT0 + " 转 " + RouteName(table, k) + " 路到 " + strT1 + " 转 " +
-                         RouteName(table, m) + " 路到 " + strT2 + " 再转\r\n";
+            answer_lines::RouteToRouteThreeChanges(sink, strT0, RouteName(table, k), strT1, RouteName(table, m), strT2);
         }
     }
 }
@@ -62,7 +64,8 @@ void SearchRouteToRoute(CRouteTable& table, CSearchHost& host, CString strStart,
 
     const int nLimit = host.SearchTransferLimit();
     const CString strT = table.FindTransferStop(nStartRoute, nEndRoute);
-    if (!strT.IsEmpty()) strResult += "在 " + strT + " 转车\r\n";
+    CLineWriter sink(strResult);
+    if (!strT.IsEmpty()) answer_lines::RouteToRouteOneChange(sink, strT);
     if (!strResult.IsEmpty() || nLimit == 1) return;
     AppendTwoChangeLines(table, nStartRoute, nEndRoute, nCount, strResult);
     if (!strResult.IsEmpty() || nLimit == 2) return;

@@ -1,6 +1,7 @@
 // Station to route and route to station. Both make the same lookups in the
 // same order (the rider's direction only changes the wording), so one frame
-// serves both and each kind brings its own line templates.
+// serves both and each kind brings its own wording (search/answer_lines.h).
+#include "search/answer_lines.h"
 #include "search/plain/plain_common.h"
 #include "search/search_kinds.h"
 
@@ -8,80 +9,41 @@ namespace plain_search {
 
 namespace {
 
-// One answer line per level; the arguments are names, in the frame's terms:
-// J a serving route, K and M intermediate routes, R the queried route.
-struct LineTemplates {
-    CString (*direct)(const CString& strR, const CString& strStation);
-    CString (*oneChange)(const CString& strJ, const CString& strT, const CString& strR);
-    CString (*twoChanges)(const CString& strJ, const CString& strT1, const CString& strK, const CString& strT2,
-                          const CString& strR);
-    CString (*threeChanges)(const CString& strJ, const CString& strT0, const CString& strK, const CString& strT1,
-                            const CString& strM, const CString& strT2, const CString& strR);
-};
-
-const LineTemplates kStopToRouteLines = {
-    [](const CString& strR, const CString&) { return "在本站乘坐 " + strR + " 路\r\n"; },
-    [](const CString& strJ, const CString& strT, const CString& strR) {
-        return "在本站乘坐 " + strJ + " 路到 " + strT + " 站转乘 " + strR + " 路\r\n";
-    },
-    [](const CString& strJ, const CString& strT1, const CString& strK, const CString& strT2, const CString& strR) {
-        return "在本站乘坐 " + strJ + " 路到 " + strT1 + " 站转乘 " + strK + " 路到 " + strT2 + " 站转乘 " + strR +
-               " 路\r\n";
-    },
-    [](const CString& strJ, const CString& strT0, const CString& strK, const CString& strT1, const CString& strM,
-       const CString& strT2, const CString& strR) {
-        return "在本站乘坐 " + strJ + " 路到 " + strT0 + " 站转乘 " + strK + " 路到 " + strT1 + " 站转乘 " + strM +
-               " 路到 " + strT2 + " 站再转乘 " + strR + " 路\r\n";
-    },
-};
-
-// The rider comes from R, so the routes are written in riding order: the
-// innermost loop's route first and the serving route J last.
-const LineTemplates kRouteToStopLines = {
-    [](const CString&, const CString& strStation) { return "本路车可以直达 " + strStation + " 站\r\n"; },
-    [](const CString& strJ, const CString& strT, const CString&) {
-        return "乘本路车到 " + strT + " 站转乘 " + strJ + " 路可达\r\n";
-    },
-    [](const CString& strJ, const CString& strT1, const CString& strK, const CString& strT2, const CString&) {
-        return "乘本路车到 " + strT2 + " 站转乘 " + strK + " 路到 " + strT1 + " 站转乘 " + strJ + " 路可达\r\n";
-    },
-    [](const CString& strJ, const CString& strT0, const CString& strK, const CString& strT1, const CString& strM,
-       const CString& strT2, const CString&) {
-        return "乘本路车到 " + strT2 + " 站转乘 " + strM + " 路到 " + strT1 + " 站转乘 " + strK + " 路到 " + strT0 +
-               " 站再转乘 " + strJ + " 路可达\r\n";
-    },
-};
-
 struct StationRouteQuery {
     CRouteTable& table;
-    const LineTemplates& lines;
     int nCount;
     int nRoute;                  // R
     std::vector<int>& serving;   // routes serving the station, ascending index
 };
 
+template <typename Lines>
 void AppendOneChangeLines(const StationRouteQuery& q, CString& strResult) {
+    CLineWriter sink(strResult);
     const CString& strR = RouteName(q.table, q.nRoute);
     for (int j : q.serving) {
         const CString strT = q.table.FindTransferStop(j, q.nRoute);
         if (strT.IsEmpty()) continue;
-        strResult += q.lines.oneChange(RouteName(q.table, j), strT, strR);
+        Lines::OneChange(sink, RouteName(q.table, j), strT, strR);
     }
 }
 
+template <typename Lines>
 void AppendTwoChangeLines(const StationRouteQuery& q, CString& strResult) {
+    CLineWriter sink(strResult);
     const CString& strR = RouteName(q.table, q.nRoute);
     for (int j : q.serving) {
         for (int k = 0; k < q.nCount; ++k) {
             const CString strT1 = q.table.FindTransferStop(j, k);
             const CString strT2 = q.table.FindTransferStop(k, q.nRoute);
             if (strT1.IsEmpty() || strT2.IsEmpty()) continue;
-            strResult += q.lines.twoChanges(RouteName(q.table, j), strT1, RouteName(q.table, k), strT2, strR);
+            Lines::TwoChanges(sink, RouteName(q.table, j), strT1, RouteName(q.table, k), strT2, strR);
         }
     }
 }
 
+template <typename Lines>
 void AppendThreeChangeLines(const StationRouteQuery& q, CString& strResult) {
+    CLineWriter sink(strResult);
     const CString& strR = RouteName(q.table, q.nRoute);
     for (int j : q.serving) {
         for (int k = 0; k < q.nCount; ++k) {
@@ -90,8 +52,8 @@ void AppendThreeChangeLines(const StationRouteQuery& q, CString& strResult) {
                 const CString strT1 = q.table.FindTransferStop(k, m);
                 const CString strT2 = q.table.FindTransferStop(m, q.nRoute);
                 if (strT0.IsEmpty() || strT1.IsEmpty() || strT2.IsEmpty()) continue;
-                strResult += q.lines.threeChanges(RouteName(q.table, j), strT0, RouteName(q.table, k), strT1,
-                                                  RouteName(q.table, m), strT2, strR);
+                Lines::ThreeChanges(sink, RouteName(q.table, j), strT0, RouteName(q.table, k), strT1,
+                                    RouteName(q.table, m), strT2, strR);
             }
         }
     }
@@ -99,8 +61,9 @@ void AppendThreeChangeLines(const StationRouteQuery& q, CString& strResult) {
 
 // Everything after the two empty tests, which the kinds make in their own
 // order.
+template <typename Lines>
 void SearchStationAndRoute(CRouteTable& table, CSearchHost& host, const CString& strStation, CString strRoute,
-                           const LineTemplates& lines, CString& strResult) {
+                           CString& strResult) {
     strRoute.TrimLeft(kRouteMarker);
 
     const int nCount = table.GetRouteCount();
@@ -119,18 +82,21 @@ void SearchStationAndRoute(CRouteTable& table, CSearchHost& host, const CString&
 
     const int nLimit = host.SearchTransferLimit();
     // The stripped text equals the route's name, since the lookup is exact.
-    if (table.IsStopOnRoute(strStation, nRoute)) strResult += lines.direct(strRoute, strStation);
+    if (table.IsStopOnRoute(strStation, nRoute)) {
+        CLineWriter sink(strResult);
+        Lines::Direct(sink, strRoute, strStation);
+    }
     if (!strResult.IsEmpty() || nLimit == 0) return;
 
     for (int i = 0; i < nCount; ++i) {
         if (table.IsStopOnRoute(strStation, i)) serving.push_back(i);
     }
-    const StationRouteQuery query{table, lines, nCount, nRoute, serving};
-    AppendOneChangeLines(query, strResult);
+    const StationRouteQuery query{table, nCount, nRoute, serving};
+    AppendOneChangeLines<Lines>(query, strResult);
     if (!strResult.IsEmpty() || nLimit == 1) return;
-    AppendTwoChangeLines(query, strResult);
+    AppendTwoChangeLines<Lines>(query, strResult);
     if (!strResult.IsEmpty() || nLimit == 2) return;
-    AppendThreeChangeLines(query, strResult);
+    AppendThreeChangeLines<Lines>(query, strResult);
 }
 
 }  // namespace
@@ -140,7 +106,7 @@ void SearchStopToRoute(CRouteTable& table, CSearchHost& host, CString strStart, 
         strResult = kMsgEnterStartAndEnd;
         return;
     }
-    SearchStationAndRoute(table, host, strStart, strEnd, kStopToRouteLines, strResult);
+    SearchStationAndRoute<answer_lines::CStopToRouteLines>(table, host, strStart, strEnd, strResult);
 }
 
 void SearchRouteToStop(CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd, CString& strResult) {
@@ -148,7 +114,7 @@ void SearchRouteToStop(CRouteTable& table, CSearchHost& host, CString strStart, 
         strResult = kMsgEnterStartAndEnd;
         return;
     }
-    SearchStationAndRoute(table, host, strEnd, strStart, kRouteToStopLines, strResult);
+    SearchStationAndRoute<answer_lines::CRouteToStopLines>(table, host, strEnd, strStart, strResult);
 }
 
 }  // namespace plain_search

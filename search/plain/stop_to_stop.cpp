@@ -1,6 +1,7 @@
 // Station to station: direct routes, then itineraries with one, two and three
 // changes. Every loop here runs from the highest route index to the lowest,
 // so the route that stands last in the data file comes first in the answer.
+#include "search/answer_lines.h"
 #include "search/plain/plain_common.h"
 #include "search/search_kinds.h"
 
@@ -15,26 +16,29 @@ struct StopToStopLists {
 
 void AppendDirectLines(CRouteTable& table, const CString& strStart, const CString& strEnd, int nCount,
                        StopToStopLists& lists, CString& strResult) {
+    CLineWriter sink(strResult);
     for (int i = nCount - 1; i >= 0; --i) {
         const bool bServesStart = table.IsStopOnRoute(strStart, i);
         if (bServesStart) lists.startRoutes.push_back(i);
         const bool bServesEnd = table.IsStopOnRoute(strEnd, i);
         if (bServesEnd) lists.endRoutes.push_back(i);
-        if (bServesStart && bServesEnd) strResult += RouteName(table, i) + " 路可直达\r\n";
+        if (bServesStart && bServesEnd) answer_lines::StopToStopDirect(sink, RouteName(table, i));
     }
 }
 
 void AppendOneChangeLines(CRouteTable& table, const StopToStopLists& lists, CString& strResult) {
+    CLineWriter sink(strResult);
     for (int j : lists.startRoutes) {
         for (int l : lists.endRoutes) {
             const CString strT = table.FindTransferStop(j, l);
             if (strT.IsEmpty()) continue;
-            strResult += RouteName(table, j) + " 路到 " + strT + " 转 " + RouteName(table, l) + " 路可达\r\n";
+            answer_lines::StopToStopOneChange(sink, RouteName(table, j), strT, RouteName(table, l));
         }
     }
 }
 
 void AppendTwoChangeLines(CRouteTable& table, const StopToStopLists& lists, int nCount, CString& strResult) {
+    CLineWriter sink(strResult);
     for (int j : lists.startRoutes) {
         for (int l : lists.endRoutes) {
             for (int k = nCount - 1; k >= 0; --k) {
@@ -42,14 +46,15 @@ void AppendTwoChangeLines(CRouteTable& table, const StopToStopLists& lists, int 
                 // The end route comes first: T2 is named in L's order, not K's.
                 const CString strT2 = table.FindTransferStop(l, k);
                 if (strT1.IsEmpty() || strT2.IsEmpty()) continue;
-                strResult += RouteName(table, j) + " 路到 " + strT1 + " 转 " + RouteName(table, k) + " 路到 " + strT2 +
-                             " 再转 " + RouteName(table, l) + " 路可达\r\n";
+                answer_lines::StopToStopTwoChanges(sink, RouteName(table, j), strT1, RouteName(table, k), strT2,
+                                                   RouteName(table, l));
             }
         }
     }
 }
 
 void AppendThreeChangeLines(CRouteTable& table, const StopToStopLists& lists, int nCount, CString& strResult) {
+    CLineWriter sink(strResult);
     for (int j : lists.startRoutes) {
         for (int k = nCount - 1; k >= 0; --k) {
             for (int m = nCount - 1; m >= 0; --m) {
@@ -58,9 +63,8 @@ void AppendThreeChangeLines(CRouteTable& table, const StopToStopLists& lists, in
                     const CString strT1 = table.FindTransferStop(k, m);
                     const CString strT2 = table.FindTransferStop(m, l);
                     if (strT0.IsEmpty() || strT1.IsEmpty() || strT2.IsEmpty()) continue;
-                    strResult += RouteName(table, j) + " 路到 " + strT0 + " 转 " + RouteName(table, k) + " 路到 " +
-                                 strT1 + " 转 " + RouteName(table, m) + " 路到 " + strT2 + " 再转 " +
-                                 RouteName(table, l) + " 路可达\r\n";
+                    answer_lines::StopToStopThreeChanges(sink, RouteName(table, j), strT0, RouteName(table, k), strT1,
+                                                         RouteName(table, m), strT2, RouteName(table, l));
                 }
             }
         }

@@ -90,16 +90,17 @@ first_line=$(head -n 1 "$network" | tr -d '\r')
 station_a=$(cut -d ' ' -f 2 <<<"$first_line")
 station_b=$(cut -d ' ' -f 3 <<<"$first_line")
 single=$("$tool" --raw "$network" "$station_a" "$station_b" | wc -l)
-# Real names: about 5 times the file for the table and the pickers' entries
-# and keys, as much again for the search index's lists of meeting routes.
-measure "100 MB file" 20 "$big" --raw "$big" "${station_a}_$copies" "${station_b}_$copies" &&
+# Each name's bytes are kept once, shared by its occurrences; the table and
+# the search index hold references and ids: within 4 times the file, after a
+# query at the highest transfer limit.
+measure "100 MB file" 4 "$big" --raw --max-changes 3 "$big" "${station_a}_$copies" "${station_b}_$copies" &&
   check "100 MB file: the last copy answers" "$single" "$(wc -l <"$work/out")"
 rm -f "$big"
 
 # --- many routes through one station ----------------------------------------
 # 20,000 routes that all stop at one hub: a file of a third of a megabyte.
-# Any two of them meet there, so whatever is kept per pair of meeting routes
-# grows with the square of the file.
+# Any two of them meet there, so whatever were kept per pair of meeting
+# routes would grow with the square of the file.
 hub="$work/hub.txt"
 seq 1 20000 | awk '{ print "R" $1, "hub", "s" $1 }' >"$hub"
 # The bound is what a pair list would break by far; at a third of a megabyte
@@ -112,8 +113,9 @@ rm -f "$hub"
 # --- one line of 20 MB: many stations, then a single name ----------------------
 line="$work/line.txt"
 { printf 'R'; seq -f ' s%.0f' 1 2400000 | tr -d '\n'; printf '\n'; } >"$line"
-# 2.4 million names of 8 bytes: each costs a string in the route, an entry
-# and a key in each picker and its place in the index, some 400 bytes.
+# 2.4 million different names of 8 bytes: each costs its own buffer, its
+# reference in the route, the loader's table of names met and its place in
+# the index.
 if measure "20 MB line of stations" 64 "$line" "$line" s1 s2400000; then
   check "20 MB line: first and last station on the route" "R 路可直达" "$(cat "$work/out")"
 else
@@ -121,8 +123,7 @@ else
 fi
 
 head -c 20971520 /dev/zero | tr '\0' 'x' >"$line"
-# One name held by the line read, the route, each picker, its key and the
-# listing.
+# One name held by the line read, the route and the listing.
 measure "20 MB name" 12 "$line" --stations "$line" &&
   check "20 MB name: one station" 1 "$(wc -l <"$work/out")"
 rm -f "$line"

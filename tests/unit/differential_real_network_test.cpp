@@ -29,7 +29,6 @@ protected:
         owner.Load(CString(NetworkPath(GetParam())));
         ASSERT_GT(table().GetRouteCount(), 0);
         index.Synchronize(table());
-        index.EnsureTransfers();
     }
 
     CRouteTable& table() { return owner.m_table; }

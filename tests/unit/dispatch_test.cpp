@@ -177,4 +177,42 @@ TEST(DispatchTest, AWorkingListThatCannotBeObtainedEndsWithTheNoResultMessage) {
     }
 }
 
+// Memory that runs out inside the indexed engine, the way the class
+// library's allocator fails there: the first request for room throws.
+class IndexOutOfMemorySearch : public LockProbingSearch {
+public:
+    using LockProbingSearch::LockProbingSearch;
+    int m_nThrowsLeft = 1;
+
+protected:
+    bool ObtainWorkingList(std::vector<int>& list, int nCapacity) override {
+        if (m_nThrowsLeft > 0) {
+            --m_nThrowsLeft;
+            throw CMemoryException();
+        }
+        return LockProbingSearch::ObtainWorkingList(list, nCapacity);
+    }
+};
+
+TEST(DispatchTest, MemoryRunningOutInTheEngineIsReportedWithoutTryingThePlainScans) {
+    for (const char* end : {"乙", "$1"}) {
+        IndexOutOfMemorySearch search(kFiveRoutes);
+        search.m_strStart = "甲";
+        search.m_strEnd = end;
+        search.AnswerQuery("", "");
+        EXPECT_EQ(search.m_strResult, "无法查到合适的路线！") << end;
+        EXPECT_EQ(search.m_nOutOfMemoryReports, 1) << end;
+        EXPECT_TRUE(search.m_bTableWasLocked) << "reported while the search holds the table";
+        EXPECT_TRUE(search.m_requestedCapacities.empty()) << "no second search by the plain scans";
+        EXPECT_TRUE(search.LockIsFreeToAnotherThread());
+
+        // The next query builds the index again and answers.
+        search.m_strStart = "乙";
+        search.m_strEnd = "丙";
+        search.AnswerQuery("甲", end);
+        EXPECT_EQ(search.m_strResult, "5 路可直达\r\n2 路可直达\r\n") << end;
+        EXPECT_EQ(search.m_nOutOfMemoryReports, 1) << end;
+    }
+}
+
 }  // namespace

@@ -91,13 +91,12 @@ TEST(GtfsRealSubwayTest, ShuttlesApartPlatformsTogetherAndAQuestionAnswered) {
     if (!CanReadZipFeeds()) GTEST_SKIP() << "this build reads no zip files";
     std::string bytes;
     ImportGtfsFeed(*OpenFeed(path), KeepUtf8, bytes);
-    TestLoaderOwner owner;
-    owner.LoadBytes(bytes);
-    for (const char* shuttle : {"S_GS", "S_FS", "S_H"}) EXPECT_GE(owner.m_table.FindRouteByName(shuttle), 0) << shuttle;
+    CCliSearch search;
+    CRecordingLoaderOwner owner(search);
+    LoadBytes(owner, bytes);
+    for (const char* shuttle : {"S_GS", "S_FS", "S_H"}) EXPECT_GE(search.FindRouteByName(shuttle), 0) << shuttle;
     EXPECT_EQ(bytes.find("Van_Cortlandt_Park-242_St_2"), std::string::npos) << "its two platforms are one station";
 
-    CCliSearch search;
-    search.TakeRoutesFrom(owner.m_table);
     search.m_strStart = "Times_Sq-42_St";
     search.m_strEnd = "Coney_Island-Stillwell_Av";
     search.m_nMaxChgTime = 2;

@@ -59,7 +59,6 @@ TEST_F(RouteIndexTest, TransfersNameTheFirstSharedStationInEachOrder) {
     AddRoute(table, "c", {"Z"});
     AddRoute(table, "none", {});
     index.Synchronize(table);
-    index.EnsureTransfers();
     struct Case { int from, to; const char* stop; } cases[] = {
         {0, 1, "S2"}, {1, 0, "S5"}, {0, 0, "P"}, {1, 1, "S5"}, {0, 2, nullptr}, {3, 3, nullptr}, {3, 0, nullptr},
     };
@@ -82,7 +81,6 @@ TEST_F(RouteIndexTest, AnEmptyStationNameFirstInOrderMakesNoTransferThatWay) {
     AddRoute(table, "0", {"", "X"});
     AddRoute(table, "1", {"X", ""});
     index.Synchronize(table);
-    index.EnsureTransfers();
     EXPECT_EQ(index.FindTransfer(0, 1)->nStopHere, CRouteIndex::kEmptyStop);
     EXPECT_EQ(index.StopName(index.FindTransfer(1, 0)->nStopHere), CString("X"));
     ExpectIndexMatchesTable(index, table);
@@ -95,7 +93,6 @@ TEST_F(RouteIndexTest, FollowsRandomTablesAsTheyGrowInSteps) {
         for (int step = 0; step < 4; ++step) {
             AddRandomRoutes(table, rng, static_cast<int>(seed % 4) + step * 2, seed % 3 == 0);
             grown.Synchronize(table);
-            grown.EnsureTransfers();
             ExpectIndexMatchesTable(grown, table);
             if (HasFailure()) return;
         }
@@ -107,7 +104,6 @@ TEST_F(RouteIndexTest, StartsAgainWhenTheTableIsEmptiedOrAnotherTableIsGiven) {
     AddRoute(table, "1", {"A", "B"});
     AddRoute(table, "2", {"B", "C"});
     index.Synchronize(table);
-    index.EnsureTransfers();
     // Emptied and refilled to more routes than before: the old routes must
     // not survive in the index.
     table.DeleteRoutesFromFront();
@@ -115,7 +111,6 @@ TEST_F(RouteIndexTest, StartsAgainWhenTheTableIsEmptiedOrAnotherTableIsGiven) {
     AddRoute(table, "4", {"D", "A"});
     AddRoute(table, "5", {"E"});
     index.Synchronize(table);
-    index.EnsureTransfers();
     ExpectIndexMatchesTable(index, table);
     EXPECT_EQ(index.FindStop("B"), CRouteIndex::kNoStop);
     EXPECT_EQ(index.FindRouteByName("1"), -1);
@@ -123,11 +118,9 @@ TEST_F(RouteIndexTest, StartsAgainWhenTheTableIsEmptiedOrAnotherTableIsGiven) {
     CRouteTable other;
     AddRoute(other, "9", {"Q"});
     index.Synchronize(other);
-    index.EnsureTransfers();
     ExpectIndexMatchesTable(index, other);
     other.DeleteRoutesFromEnd();
     index.Synchronize(other);
-    index.EnsureTransfers();
     EXPECT_EQ(index.GetRouteCount(), 0);
 }
 
