@@ -3,6 +3,7 @@
 #include "search/indexed/indexed_search.h"
 #include "search/indexed/level_writer.h"
 #include "search/indexed/transfer_walks.h"
+#include "search/query_input.h"
 
 namespace indexed_search {
 
@@ -51,21 +52,7 @@ void AppendThreeChangeLines(const CRouteToRouteQuery& q, CString& strResult) {
 
 void SearchRouteToRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd,
                         CString& strResult) {
-    if (strStart.IsEmpty()) {
-        strResult = kMsgEnterStartAndEnd;
-        return;
-    }
-    if (strEnd.IsEmpty()) {
-        strResult = kMsgEnterStartAndEnd;
-        return;
-    }
-    // Compared with their markers, before any lookup.
-    if (strStart == strEnd) {
-        strResult = kMsgSameRoute;
-        return;
-    }
-    strStart.TrimLeft(kRouteMarker);
-    strEnd.TrimLeft(kRouteMarker);
+    if (!query_input::AcceptRoutes(strStart, strEnd, strResult)) return;
 
     index.Synchronize(table);
     const int nStartRoute = index.FindRouteByName(strStart);

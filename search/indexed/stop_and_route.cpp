@@ -4,6 +4,7 @@
 #include "search/indexed/indexed_search.h"
 #include "search/indexed/level_writer.h"
 #include "search/indexed/transfer_walks.h"
+#include "search/query_input.h"
 
 namespace indexed_search {
 
@@ -73,13 +74,10 @@ void AppendThreeChangeLines(const CStationRouteQuery& q, CString& strResult) {
     });
 }
 
-// Everything after the two empty tests, which the kinds make in their own
-// order.
+// Everything after the input checks; the route has lost its markers.
 template <typename Lines>
 void SearchStationAndRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& host, const CString& strStation,
                            CString strRoute, CString& strResult) {
-    strRoute.TrimLeft(kRouteMarker);
-
     const int nCount = table.GetRouteCount();
     std::vector<int> serving;
     // Asked for before the route lookup, as the plain search does.
@@ -114,19 +112,13 @@ void SearchStationAndRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& 
 
 void SearchStopToRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd,
                        CString& strResult) {
-    if (strStart.IsEmpty() || strEnd.IsEmpty()) {
-        strResult = kMsgEnterStartAndEnd;
-        return;
-    }
+    if (!query_input::AcceptStationAndRoute(strStart, strEnd, strResult)) return;
     SearchStationAndRoute<answer_lines::CStopToRouteLines>(index, table, host, strStart, strEnd, strResult);
 }
 
 void SearchRouteToStop(CRouteIndex& index, CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd,
                        CString& strResult) {
-    if (strEnd.IsEmpty() || strStart.IsEmpty()) {
-        strResult = kMsgEnterStartAndEnd;
-        return;
-    }
+    if (!query_input::AcceptStationAndRoute(strEnd, strStart, strResult)) return;
     SearchStationAndRoute<answer_lines::CRouteToStopLines>(index, table, host, strEnd, strStart, strResult);
 }
 

@@ -6,6 +6,7 @@
 #include "search/indexed/indexed_search.h"
 #include "search/indexed/level_writer.h"
 #include "search/indexed/transfer_walks.h"
+#include "search/query_input.h"
 
 namespace indexed_search {
 
@@ -164,18 +165,7 @@ void AppendThreeChangeLines(const CStopToStopQuery& q, CString& strResult) {
 
 void SearchStopToStop(CRouteIndex& index, CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd,
                       CString& strResult) {
-    if (strStart.IsEmpty()) {
-        strResult = kMsgEnterStartAndEnd;
-        return;
-    }
-    if (strEnd.IsEmpty()) {
-        strResult = kMsgEnterStartAndEnd;
-        return;
-    }
-    if (strStart == strEnd) {
-        strResult = kMsgSameStation;
-        return;
-    }
+    if (!query_input::AcceptStations(strStart, strEnd, strResult)) return;
 
     const int nCount = table.GetRouteCount();
     std::vector<int> startRoutes, endRoutes;

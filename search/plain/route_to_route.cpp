@@ -4,6 +4,7 @@
 // limit of 0 lets every level run.
 #include "search/answer_lines.h"
 #include "search/plain/plain_common.h"
+#include "search/query_input.h"
 #include "search/search_kinds.h"
 
 namespace plain_search {
@@ -37,22 +38,7 @@ void AppendThreeChangeLines(CRouteTable& table, int nStart, int nEnd, int nCount
 }  // namespace
 
 void SearchRouteToRoute(CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd, CString& strResult) {
-    if (strStart.IsEmpty()) {
-        strResult = kMsgEnterStartAndEnd;
-        return;
-    }
-    if (strEnd.IsEmpty()) {
-        strResult = kMsgEnterStartAndEnd;
-        return;
-    }
-    // Compared with their markers, before any lookup: "$12" and "$12" are
-    // the same route even when no route is named 12.
-    if (strStart == strEnd) {
-        strResult = kMsgSameRoute;
-        return;
-    }
-    strStart.TrimLeft(kRouteMarker);
-    strEnd.TrimLeft(kRouteMarker);
+    if (!query_input::AcceptRoutes(strStart, strEnd, strResult)) return;
 
     const int nCount = table.GetRouteCount();
     const int nStartRoute = FindRouteIndex(table, strStart, nCount);

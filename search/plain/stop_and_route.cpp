@@ -3,6 +3,7 @@
 // serves both and each kind brings its own wording (search/answer_lines.h).
 #include "search/answer_lines.h"
 #include "search/plain/plain_common.h"
+#include "search/query_input.h"
 #include "search/search_kinds.h"
 
 namespace plain_search {
@@ -59,13 +60,10 @@ void AppendThreeChangeLines(const StationRouteQuery& q, CString& strResult) {
     }
 }
 
-// Everything after the two empty tests, which the kinds make in their own
-// order.
+// Everything after the input checks; the route has lost its markers.
 template <typename Lines>
 void SearchStationAndRoute(CRouteTable& table, CSearchHost& host, const CString& strStation, CString strRoute,
                            CString& strResult) {
-    strRoute.TrimLeft(kRouteMarker);
-
     const int nCount = table.GetRouteCount();
     std::vector<int> serving;
     // Asked for before the route lookup, so running out of memory is
@@ -102,18 +100,12 @@ void SearchStationAndRoute(CRouteTable& table, CSearchHost& host, const CString&
 }  // namespace
 
 void SearchStopToRoute(CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd, CString& strResult) {
-    if (strStart.IsEmpty() || strEnd.IsEmpty()) {
-        strResult = kMsgEnterStartAndEnd;
-        return;
-    }
+    if (!query_input::AcceptStationAndRoute(strStart, strEnd, strResult)) return;
     SearchStationAndRoute<answer_lines::CStopToRouteLines>(table, host, strStart, strEnd, strResult);
 }
 
 void SearchRouteToStop(CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd, CString& strResult) {
-    if (strEnd.IsEmpty() || strStart.IsEmpty()) {
-        strResult = kMsgEnterStartAndEnd;
-        return;
-    }
+    if (!query_input::AcceptStationAndRoute(strEnd, strStart, strResult)) return;
     SearchStationAndRoute<answer_lines::CRouteToStopLines>(table, host, strEnd, strStart, strResult);
 }
 

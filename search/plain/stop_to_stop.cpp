@@ -3,6 +3,7 @@
 // so the route that stands last in the data file comes first in the answer.
 #include "search/answer_lines.h"
 #include "search/plain/plain_common.h"
+#include "search/query_input.h"
 #include "search/search_kinds.h"
 
 namespace plain_search {
@@ -74,18 +75,7 @@ void AppendThreeChangeLines(CRouteTable& table, const StopToStopLists& lists, in
 }  // namespace
 
 void SearchStopToStop(CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd, CString& strResult) {
-    if (strStart.IsEmpty()) {
-        strResult = kMsgEnterStartAndEnd;
-        return;
-    }
-    if (strEnd.IsEmpty()) {
-        strResult = kMsgEnterStartAndEnd;
-        return;
-    }
-    if (strStart == strEnd) {
-        strResult = kMsgSameStation;
-        return;
-    }
+    if (!query_input::AcceptStations(strStart, strEnd, strResult)) return;
 
     const int nCount = table.GetRouteCount();
     StopToStopLists lists;
