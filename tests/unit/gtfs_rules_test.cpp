@@ -258,7 +258,7 @@ TEST(GtfsLineNameTest, CharactersTheOutputEncodingLacksBecomeQuestionMarks) {
 
 TEST(GtfsLineNameTest, NulAndEndOfDataBytesBecomeQuestionMarksSinceTheDataFileCannotCarryThem) {
     TestFeed feed;
-    feed.stops += std::string("a,X\0Y\nb,P\x1AQ\n", 14);
+    feed.stops += std::string("a,X\0Y\nb,P\x1AQ\n", 12);
     feed.routes += std::string("r1,R\0" "1\n", 7);
     feed.trips += "r1,t1\n";
     feed.stopTimes += "t1,a,1\nt1,b,2\n";
