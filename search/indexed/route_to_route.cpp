@@ -2,6 +2,7 @@
 // so the transfer limit is only compared with 1 and 2, as in the plain search.
 #include "search/indexed/indexed_search.h"
 #include "search/indexed/level_writer.h"
+#include "search/indexed/three_change_chains.h"
 #include "search/indexed/transfer_walks.h"
 #include "search/query_input.h"
 
@@ -38,10 +39,10 @@ void AppendTwoChangeLines(const CRouteToRouteQuery& q, CString& strResult) {
 }
 
 void AppendThreeChangeLines(const CRouteToRouteQuery& q, CString& strResult) {
-    CChainTails tails;
-    tails.Build(q.index, std::vector<int>{q.nStart}, std::vector<int>{q.nEnd}, false);
+    CThreeChangeChains chains;
+    chains.Build(q.index, std::vector<int>{q.nStart}, std::vector<int>{q.nEnd}, false);
     WriteLevel(strResult, [&](auto& sink) {
-        tails.ForEachFrom(q.index, q.nStart, false, [&](int k, int t0, int m, int t1, int, int t2) {
+        chains.ForEach([&](int, int t0, int k, int t1, int m, int t2, int) {
             answer_lines::RouteToRouteThreeChanges(sink, q.index.StopName(t0), RouteName(q.table, k),
                                                    q.index.StopName(t1), RouteName(q.table, m), q.index.StopName(t2));
         });

@@ -3,6 +3,7 @@
 // both); only the wording differs (search/answer_lines.h).
 #include "search/indexed/indexed_search.h"
 #include "search/indexed/level_writer.h"
+#include "search/indexed/three_change_chains.h"
 #include "search/indexed/transfer_walks.h"
 #include "search/query_input.h"
 
@@ -62,15 +63,13 @@ void AppendTwoChangeLines(const CStationRouteQuery& q, CString& strResult) {
 
 template <typename Lines>
 void AppendThreeChangeLines(const CStationRouteQuery& q, CString& strResult) {
-    CChainTails tails;
-    tails.Build(q.index, q.serving, std::vector<int>{q.nRoute}, false);
+    CThreeChangeChains chains;
+    chains.Build(q.index, q.serving, std::vector<int>{q.nRoute}, false);
     WriteLevel(strResult, [&](auto& sink) {
-        for (int j : q.serving) {
-            tails.ForEachFrom(q.index, j, false, [&](int k, int t0, int m, int t1, int, int t2) {
-                Lines::ThreeChanges(sink, q.Route(j), q.Stop(t0), q.Route(k), q.Stop(t1), q.Route(m), q.Stop(t2),
-                                    q.Route(q.nRoute));
-            });
-        }
+        chains.ForEach([&](int j, int t0, int k, int t1, int m, int t2, int) {
+            Lines::ThreeChanges(sink, q.Route(j), q.Stop(t0), q.Route(k), q.Stop(t1), q.Route(m), q.Stop(t2),
+                                q.Route(q.nRoute));
+        });
     });
 }
 

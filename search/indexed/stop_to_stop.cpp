@@ -5,6 +5,7 @@
 
 #include "search/indexed/indexed_search.h"
 #include "search/indexed/level_writer.h"
+#include "search/indexed/three_change_chains.h"
 #include "search/indexed/transfer_walks.h"
 #include "search/query_input.h"
 
@@ -75,56 +76,37 @@ struct CTwoChangeLine {
     int t2;
 };
 
-// For each K, the routes of one end meeting it, with FindTransferStop(that
-// route, K): grouped by K from the end routes' transfers.
-class CLegsByMiddle {
-public:
-    void Build(const CRouteIndex& index, const std::vector<int>& ends) {
-        const std::size_t count = static_cast<std::size_t>(index.GetRouteCount());
-        m_start.assign(count + 1, 0);
-        for (int end : ends) {
-            for (const CTransfer& t : index.Transfers(end)) {
-                if (t.nStopHere != CRouteIndex::kEmptyStop) ++m_start[static_cast<std::size_t>(t.nRoute) + 1];
-            }
-        }
-        for (std::size_t i = 1; i <= count; ++i) m_start[i] += m_start[i - 1];
-        m_legs.resize(m_start[count]);
-        std::vector<std::size_t> cursor(m_start.begin(), m_start.end() - 1);
-        for (int end : ends) {
-            for (const CTransfer& t : index.Transfers(end)) {
-                if (t.nStopHere != CRouteIndex::kEmptyStop)
-                    m_legs[cursor[static_cast<std::size_t>(t.nRoute)]++] = CLeg{end, t.nStopHere};
-            }
-        }
-    }
-    bool IsEmpty(int k) const { return Begin(k) == End(k); }
-    const CLeg* Begin(int k) const { return m_legs.data() + m_start[static_cast<std::size_t>(k)]; }
-    const CLeg* End(int k) const { return m_legs.data() + m_start[static_cast<std::size_t>(k) + 1]; }
-
-private:
-    std::vector<std::size_t> m_start;
-    std::vector<CLeg> m_legs;
-};
-
-// Every itinerary of the level. Only one end's transfers are worked out,
-// the end that meets fewer routes (the other may lie at a hub): its routes K
-// are filed by station, and each route of the other end walks over them,
-// which names that route's station towards K.
+// Every itinerary of the level. Only the routes K meeting both a start and
+// an end route are filed by station; each start route's walk over them names
+// T1 and each end route's names T2, so no route's transfers are worked out,
+// though either end may lie at a hub.
 std::vector<CTwoChangeLine> CollectTwoChangeLines(const CStopToStopQuery& q) {
-    const bool bExpandEnd = TransferCost(q.index, q.endRoutes) <= TransferCost(q.index, q.startRoutes);
-    const std::vector<int>& expanded = bExpandEnd ? q.endRoutes : q.startRoutes;
-    const std::vector<int>& walked = bExpandEnd ? q.startRoutes : q.endRoutes;
-    CLegsByMiddle legs;
-    legs.Build(q.index, expanded);
-    CStationFiling middles;
-    middles.BuildWhere(q.index, [&](int k) { return !legs.IsEmpty(k); });
+    const std::vector<int> middles = MembersMeeting(q.index, RoutesMeeting(q.index, q.startRoutes), q.endRoutes);
+    CStationFiling filed;
+    filed.Build(q.index, middles);
+    // The end routes meeting each K, with T2: grouped by K's position.
+    struct CEndLeg {
+        std::size_t nMiddle;
+        CLeg leg;
+    };
+    std::vector<CEndLeg> endLegs;
+    for (int l : q.endRoutes) {
+        filed.WalkByPosition(q.index, l, [&](std::size_t middle, int stop) {
+            if (stop != CRouteIndex::kEmptyStop) endLegs.push_back({middle, CLeg{l, stop}});
+        });
+    }
+    std::sort(endLegs.begin(), endLegs.end(),
+              [](const CEndLeg& a, const CEndLeg& b) { return a.nMiddle < b.nMiddle; });
+    std::vector<std::size_t> firstEndLeg(middles.size() + 1, 0);
+    for (const CEndLeg& endLeg : endLegs) ++firstEndLeg[endLeg.nMiddle + 1];
+    for (std::size_t middle = 1; middle <= middles.size(); ++middle) firstEndLeg[middle] += firstEndLeg[middle - 1];
+
     std::vector<CTwoChangeLine> lines;
-    for (int route : walked) {
-        middles.Walk(q.index, route, [&](int k, int stop) {
-            if (stop == CRouteIndex::kEmptyStop) return;
-            for (const CLeg* leg = legs.Begin(k); leg != legs.End(k); ++leg) {
-                lines.push_back(bExpandEnd ? CTwoChangeLine{route, leg->nRoute, k, stop, leg->nStop}
-                                           : CTwoChangeLine{leg->nRoute, route, k, leg->nStop, stop});
+    for (int j : q.startRoutes) {
+        filed.WalkByPosition(q.index, j, [&](std::size_t middle, int t1) {
+            if (t1 == CRouteIndex::kEmptyStop) return;
+            for (std::size_t i = firstEndLeg[middle]; i < firstEndLeg[middle + 1]; ++i) {
+                lines.push_back({j, endLegs[i].leg.nRoute, middles[middle], t1, endLegs[i].leg.nStop});
             }
         });
     }
@@ -148,16 +130,14 @@ void AppendTwoChangeLines(const CStopToStopQuery& q, CString& strResult) {
 }
 
 void AppendThreeChangeLines(const CStopToStopQuery& q, CString& strResult) {
-    CChainTails tails;
-    tails.Build(q.index, q.startRoutes, q.endRoutes, true);
+    CThreeChangeChains chains;
+    chains.Build(q.index, q.startRoutes, q.endRoutes, true);
     WriteLevel(strResult, [&](auto& sink) {
-        for (int j : q.startRoutes) {
-            tails.ForEachFrom(q.index, j, true, [&](int k, int t0, int m, int t1, int l, int t2) {
-                answer_lines::StopToStopThreeChanges(sink, RouteName(q.table, j), q.index.StopName(t0),
-                                                     RouteName(q.table, k), q.index.StopName(t1),
-                                                     RouteName(q.table, m), q.index.StopName(t2), RouteName(q.table, l));
-            });
-        }
+        chains.ForEach([&](int j, int t0, int k, int t1, int m, int t2, int l) {
+            answer_lines::StopToStopThreeChanges(sink, RouteName(q.table, j), q.index.StopName(t0),
+                                                 RouteName(q.table, k), q.index.StopName(t1), RouteName(q.table, m),
+                                                 q.index.StopName(t2), RouteName(q.table, l));
+        });
     });
 }
 

@@ -1,79 +1,77 @@
-// Building the tails of the three-change itineraries.
+// The routes next to a set of routes.
 #include "search/indexed/transfer_walks.h"
 
-#include "framework/core/exceptions.h"
+#include <algorithm>
 
 namespace indexed_search {
 
-template <typename Generate>
-void CChainTails::CLegTable::Build(int nRoutes, Generate&& generate) {
-    m_start.assign(static_cast<std::size_t>(nRoutes) + 1, 0);
-    generate([this](int nFrom, CLeg) { ++m_start[static_cast<std::size_t>(nFrom) + 1]; });
-    for (std::size_t i = 1; i < m_start.size(); ++i) m_start[i] += m_start[i - 1];
-    m_legs.resize(m_start.back());
-    std::vector<std::size_t> next(m_start.begin(), m_start.end() - 1);
-    generate([this, &next](int nFrom, CLeg leg) { m_legs[next[static_cast<std::size_t>(nFrom)]++] = leg; });
+namespace {
+
+// The stations the routes serve, each once.
+std::vector<int> DistinctStations(const CRouteIndex& index, const std::vector<int>& routes,
+                                  std::vector<char>& stationSeen) {
+    std::vector<int> stations;
+    for (int route : routes) {
+        for (const int* stop = index.StopsBegin(route); stop != index.StopsEnd(route); ++stop) {
+            char& seen = stationSeen[static_cast<std::size_t>(*stop)];
+            if (seen) continue;
+            seen = 1;
+            stations.push_back(*stop);
+        }
+    }
+    return stations;
 }
 
-void CChainTails::Build(const CRouteIndex& index, const std::vector<int>& startRoutes,
-                        const std::vector<int>& endRoutes, bool bDescending) {
-    WithLibraryOutOfMemory([&] { BuildLegs(index, startRoutes, endRoutes, bDescending); });
+std::size_t ServingCount(const CRouteIndex& index, const std::vector<int>& stations) {
+    std::size_t count = 0;
+    for (int stop : stations) count += static_cast<std::size_t>(index.ServingEnd(stop) - index.ServingBegin(stop));
+    return count;
 }
 
-void CChainTails::BuildLegs(const CRouteIndex& index, const std::vector<int>& startRoutes,
-                            const std::vector<int>& endRoutes, bool bDescending) {
-    const int count = index.GetRouteCount();
-    // An entry's reverse station is FindTransferStop(partner, owner): from
-    // the end route's entries, the station each M names towards it.
-    m_final.Build(count, [&](auto&& add) {
-        for (int end : endRoutes) {
-            for (const CTransfer& t : index.Transfers(end)) {
-                if (t.nStopThere != CRouteIndex::kEmptyStop) add(t.nRoute, CLeg{end, t.nStopThere});
+}  // namespace
+
+std::size_t StopCount(const CRouteIndex& index, const std::vector<int>& routes) {
+    std::size_t count = 0;
+    for (int route : routes) count += static_cast<std::size_t>(index.StopsEnd(route) - index.StopsBegin(route));
+    return count;
+}
+
+// Each station is looked at once, however many of the routes serve it: at a
+// hub, the routes serving it are many and so are the routes stopping there.
+CRouteSet RoutesMeeting(const CRouteIndex& index, const std::vector<int>& routes) {
+    std::vector<char> stationSeen(static_cast<std::size_t>(index.GetStopCount()), 0);
+    CRouteSet meeting(index.GetRouteCount());
+    for (int stop : DistinctStations(index, routes, stationSeen)) {
+        for (const CRouteIndex::CServing* s = index.ServingBegin(stop); s != index.ServingEnd(stop); ++s) {
+            meeting.Add(s->nRoute);
+        }
+    }
+    return meeting;
+}
+
+// Either each member's stations are looked up among the routes' stations,
+// or the routes serving those stations among the members, whichever reads
+// less: a set of thousands of routes may meet a list of a few.
+std::vector<int> MembersMeeting(const CRouteIndex& index, const CRouteSet& set, const std::vector<int>& routes) {
+    std::vector<char> stationOfRoutes(static_cast<std::size_t>(index.GetStopCount()), 0);
+    const std::vector<int> stations = DistinctStations(index, routes, stationOfRoutes);
+    std::vector<int> meeting;
+    if (ServingCount(index, stations) < StopCount(index, set.Routes())) {
+        CRouteSet found(index.GetRouteCount());
+        for (int stop : stations) {
+            for (const CRouteIndex::CServing* s = index.ServingBegin(stop); s != index.ServingEnd(stop); ++s) {
+                if (set.Holds(s->nRoute) && found.Add(s->nRoute)) meeting.push_back(s->nRoute);
             }
         }
-    });
-
-    // Only the routes K next to a start route are ever walked through.
-    std::vector<char> isMiddle(static_cast<std::size_t>(count), 0);
-    std::vector<int> middles;
-    for (int start : startRoutes) {
-        for (const CTransfer& t : index.Transfers(start)) {
-            char& mark = isMiddle[static_cast<std::size_t>(t.nRoute)];
-            if (mark || t.nStopHere == CRouteIndex::kEmptyStop) continue;
-            mark = 1;
-            middles.push_back(t.nRoute);
-        }
+        return meeting;
     }
-    BuildMiddle(index, middles, bDescending);
-}
-
-// The legs K to M, for K next to a start route and M next to an end route,
-// found station by station (CStationFiling) rather than from the transfers
-// of every K or M, each of which may meet thousands of routes at a hub. Every
-// leg found leads to an answer line.
-void CChainTails::BuildMiddle(const CRouteIndex& index, const std::vector<int>& middles, bool bDescending) {
-    const int count = index.GetRouteCount();
-    CStationFiling nextToEnd;
-    nextToEnd.BuildWhere(index, [&](int route) { return !m_final.IsEmpty(route); });
-    struct CMiddleLeg {
-        int nFrom;
-        CLeg leg;
-    };
-    std::vector<CMiddleLeg> legs;
-    for (int middle : middles) {
-        const std::size_t first = legs.size();
-        nextToEnd.Walk(index, middle, [&](int next, int stop) {
-            // An empty name first means FindTransferStop answers none.
-            if (stop != CRouteIndex::kEmptyStop) legs.push_back({middle, CLeg{next, stop}});
+    for (int member : set.Routes()) {
+        const bool bMeets = std::any_of(index.StopsBegin(member), index.StopsEnd(member), [&](int stop) {
+            return stationOfRoutes[static_cast<std::size_t>(stop)] != 0;
         });
-        std::sort(legs.begin() + static_cast<std::ptrdiff_t>(first), legs.end(),
-                  [bDescending](const CMiddleLeg& a, const CMiddleLeg& b) {
-                      return bDescending ? a.leg.nRoute > b.leg.nRoute : a.leg.nRoute < b.leg.nRoute;
-                  });
+        if (bMeets) meeting.push_back(member);
     }
-    m_middle.Build(count, [&](auto&& add) {
-        for (const CMiddleLeg& leg : legs) add(leg.nFrom, leg.leg);
-    });
+    return meeting;
 }
 
 }  // namespace indexed_search
