@@ -35,16 +35,18 @@ void AppendOneChangeLines(const CStationRouteQuery& q, CString& strResult) {
 
 template <typename Lines>
 void AppendTwoChangeLines(const CStationRouteQuery& q, CString& strResult) {
-    // T2 = FindTransferStop(K, R), the reverse station of R's entry for K;
-    // those routes K are filed by station, and each J's walk over them
-    // gives T1 = FindTransferStop(J, K).
+    // T2 = FindTransferStop(K, R), the reverse station of R's entry for K.
+    // Of those routes K, the ones that also meet a route J are filed by
+    // station, and each J's walk over them gives T1 = FindTransferStop(J, K).
     std::vector<int> stopTowardsRoute(static_cast<std::size_t>(q.index.GetRouteCount()), CRouteIndex::kNoStop);
+    CRouteSet nearRoute(q.index.GetRouteCount());
     for (const CTransfer& fromR : q.index.Transfers(q.nRoute)) {
-        if (fromR.nStopThere != CRouteIndex::kEmptyStop)
-            stopTowardsRoute[static_cast<std::size_t>(fromR.nRoute)] = fromR.nStopThere;
+        if (fromR.nStopThere == CRouteIndex::kEmptyStop) continue;
+        stopTowardsRoute[static_cast<std::size_t>(fromR.nRoute)] = fromR.nStopThere;
+        nearRoute.Add(fromR.nRoute);
     }
     CStationFiling middles;
-    middles.BuildWhere(q.index, [&](int k) { return stopTowardsRoute[static_cast<std::size_t>(k)] != CRouteIndex::kNoStop; });
+    middles.Build(q.index, MembersMeeting(q.index, nearRoute, q.serving));
     std::vector<CLeg> met;
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.serving) {
