@@ -1,6 +1,8 @@
 // Terminal output of data text.
 #include "cli/output.h"
 
+#include <string_view>
+
 #include "framework/core/mbcs.h"
 
 CTextOutput::CTextOutput(std::FILE* stream, bool raw, const std::string& dataEncoding)
@@ -27,7 +29,7 @@ const char* EscapeOf(unsigned char byte) {
 }  // namespace
 
 void CTextOutput::WriteEscaped(const CString& text) {
-    const std::string& bytes = text.Bytes();
+    const std::string_view bytes = text.View();
     std::string run;
     for (std::size_t pos = 0; pos < bytes.size();) {
         const std::size_t length = mbcs::CharLength(bytes.data(), bytes.size(), pos);
@@ -42,7 +44,7 @@ void CTextOutput::WriteEscaped(const CString& text) {
             run.clear();
             WritePlain(escape);
         } else {
-            run.append(bytes, pos, length);
+            run.append(bytes.substr(pos, length));
         }
         pos += length;
     }

@@ -14,17 +14,17 @@ CQueryCodec::CQueryCodec(bool raw, const std::string& dataEncoding, const std::s
       m_strDirection(raw || terminalEncoding.empty() ? std::string()
                                                      : "from " + terminalEncoding + " to " + dataEncoding) {}
 
-std::string ResultToLines(const std::string& strResult) {
+std::string ResultToLines(std::string_view strResult) {
     std::string lines;
     lines.reserve(strResult.size() + 1);
     std::size_t pos = 0;
     for (std::size_t crlf; (crlf = strResult.find("\r\n", pos)) != std::string::npos; pos = crlf + 2) {
-        lines.append(strResult, pos, crlf - pos);
+        lines.append(strResult.substr(pos, crlf - pos));
         lines += '\n';
     }
     // Answer lines all end with "\r\n", so text left over is a message.
     if (pos < strResult.size()) {
-        lines.append(strResult, pos, std::string::npos);
+        lines.append(strResult.substr(pos));
         lines += '\n';
     }
     return lines;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "cli/encoding.h"
 
@@ -32,4 +33,4 @@ private:
 
 // The result text as terminal lines: every "\r\n" becomes "\n", and a
 // message, which has no line end of its own, gets one.
-std::string ResultToLines(const std::string& strResult);
+std::string ResultToLines(std::string_view strResult);

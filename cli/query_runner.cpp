@@ -58,7 +58,7 @@ bool CQueryRunner::Answer(const std::string& start, const std::string& end, cons
     }
     m_search.m_bMaxChgTimeChanged = false;
     if (m_search.m_bOutOfMemory) ReportError(where, m_codec.ToTerminal(kOutOfMemoryText));
-    m_out << m_codec.ToTerminal(ResultToLines(m_search.m_strResult.Bytes()));
+    m_out << m_codec.ToTerminal(ResultToLines(m_search.m_strResult.View()));
     return true;
 }
 

@@ -1,6 +1,8 @@
 // Case folding for the pickers' duplicate test.
 #include "route/letter_case.h"
 
+#include <string_view>
+
 #include "framework/core/mbcs.h"
 
 namespace letter_case {
@@ -24,7 +26,7 @@ constexpr FoldRange kFoldRanges[] = {
 }  // namespace
 
 std::string FoldKey(const CString& strText) {
-    const std::string& bytes = strText.Bytes();
+    const std::string_view bytes = strText.View();
     std::string key(bytes);
     for (std::size_t pos = 0; pos < bytes.size();) {
         const std::size_t length = mbcs::CharLength(bytes.data(), bytes.size(), pos);

@@ -2,6 +2,7 @@
 #include "framework/win32/controls.h"
 
 #include <string>
+#include <string_view>
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CButton, CWnd)
@@ -58,7 +59,7 @@ int CComboBox::SelectString(int nStartAfter, const char* lpszString) const {
 // cannot make a key of keys as its own bytes, after a mark no sort key
 // begins with.
 std::string CComboBox::ExactMatchKey(const CString& strText) const {
-    const std::string& bytes = strText.Bytes();
+    const std::string_view bytes = strText.View();
     const int nBytes = static_cast<int>(bytes.size());
     std::wstring wide(bytes.size(), L'\0');
     const int nWide = nBytes == 0 ? 0 : ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), nBytes, wide.data(), nBytes);
@@ -67,7 +68,7 @@ std::string CComboBox::ExactMatchKey(const CString& strText) const {
     std::string key(static_cast<std::size_t>(nKeyBytes > 0 ? nKeyBytes : 0), '\0');
     if (nKeyBytes <= 0 ||
         ::LCMapStringW(m_lcid, dwFlags, wide.data(), nWide, reinterpret_cast<LPWSTR>(key.data()), nKeyBytes) == 0) {
-        return std::string(1, '\xFF') + bytes;
+        return std::string(1, '\xFF').append(bytes);
     }
     return key;
 }
