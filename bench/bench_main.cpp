@@ -3,8 +3,10 @@
 // generated city of 10,000 routes. Google Benchmark's own flags apply
 // (--benchmark_filter=engine/guangzhou, ...); --plain_budget_s=N sets how long
 // a plain search may be expected to take and still be run (default 60);
-// --scale runs the scale benchmarks instead (bench/scale_bench.h), and
+// --scale runs the scale benchmarks instead (bench/scale_bench.h), with
+// --scale_queries=N queries of each kind (default 50), and
 // --write_scale_files=DIR only writes their data files into DIR.
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
     std::string value;
     if (TakeOption(argc, argv, "plain_budget_s", value)) results.plainBudgetSeconds = std::atof(value.c_str());
     const bool bScale = TakeOption(argc, argv, "scale", value);
+    int nScaleQueries = 50;
+    if (TakeOption(argc, argv, "scale_queries", value)) nScaleQueries = std::max(1, std::atoi(value.c_str()));
     std::string scaleFolder;
     const bool bWriteScaleFiles = TakeOption(argc, argv, "write_scale_files", scaleFolder);
     benchmark::Initialize(&argc, argv);
@@ -60,7 +64,7 @@ int main(int argc, char** argv) {
         return WriteScaleFiles(scaleFolder, data + "/guangzhou_bus.txt", GenerateCity(kGeneratedRoutes, 7)) ? 0 : 1;
     }
     if (bScale) {
-        RegisterScaleBenchmarks(results, data + "/guangzhou_bus.txt", GenerateCity(kGeneratedRoutes, 7));
+        RegisterScaleBenchmarks(results, data + "/guangzhou_bus.txt", GenerateCity(kGeneratedRoutes, 7), nScaleQueries);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         PrintSummary(results);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -22,7 +23,6 @@ constexpr int kHubStations = 1000;
 constexpr int kRegionCopies = 40;
 constexpr int kSharedHubs = 120;
 constexpr int kSharedWithNeighbour = 30;
-constexpr int kQueriesPerKind = 50;
 constexpr int kLimit = 3;
 
 struct CScaleRow {
@@ -34,12 +34,17 @@ struct CScaleRow {
     std::string worstQuery;
     std::string worstSmallQuery;
     long long nMostLines = 0;
+    // Answers longer than a text can hold, which the engine refuses.
+    int nRefused = 0;
+    double slowestRefusalSeconds = 0;
+    std::string slowestRefusedQuery;
 };
 
 struct CScaleState {
     std::vector<std::unique_ptr<CGeneratedFile>> files;
     std::vector<std::unique_ptr<CBenchNetwork>> networks;
     std::vector<std::unique_ptr<CScaleRow>> rows;
+    int nQueriesPerKind = 0;
 };
 
 CScaleState& State() {
@@ -87,7 +92,7 @@ std::string RandomEnd(CBenchNetwork& network, bool bRoute, std::mt19937& rng) {
 void RunSample(benchmark::State& state, CBenchNetwork& network, const CSearchKind& kind, CScaleRow& row) {
     std::mt19937 rng(4242);
     std::vector<std::pair<std::string, std::string>> sample;
-    while (static_cast<int>(sample.size()) < kQueriesPerKind) {
+    while (static_cast<int>(sample.size()) < State().nQueriesPerKind) {
         std::string start = RandomEnd(network, kind.bStartIsRoute, rng);
         std::string end = RandomEnd(network, kind.bEndIsRoute, rng);
         if (start != end) sample.emplace_back(std::move(start), std::move(end));
@@ -98,7 +103,18 @@ void RunSample(benchmark::State& state, CBenchNetwork& network, const CSearchKin
         for (const auto& query : sample) {
             CString result;
             const double begin = ThreadSeconds();
-            kind.indexed(network.m_index, network.Table(), host, CString(query.first), CString(query.second), result);
+            try {
+                kind.indexed(network.m_index, network.Table(), host, CString(query.first), CString(query.second),
+                             result);
+            } catch (const std::bad_alloc&) {
+                const double elapsed = ThreadSeconds() - begin;
+                ++row.nRefused;
+                if (elapsed > row.slowestRefusalSeconds) {
+                    row.slowestRefusalSeconds = elapsed;
+                    row.slowestRefusedQuery = query.first + " -> " + query.second;
+                }
+                continue;
+            }
             const double elapsed = ThreadSeconds() - begin;
             const long long lines = std::count(result.View().begin(), result.View().end(), '\n');
             if (seconds.empty() || elapsed > *std::max_element(seconds.begin(), seconds.end())) {
@@ -112,6 +128,7 @@ void RunSample(benchmark::State& state, CBenchNetwork& network, const CSearchKin
             }
             seconds.push_back(elapsed);
         }
+        if (seconds.empty()) continue;
         std::vector<double> sorted = seconds;
         std::sort(sorted.begin(), sorted.end());
         row.medianSeconds = sorted[sorted.size() / 2];
@@ -125,8 +142,10 @@ void RunSample(benchmark::State& state, CBenchNetwork& network, const CSearchKin
 
 }  // namespace
 
-void RegisterScaleBenchmarks(CBenchResults& results, const std::string& cityPath, const std::string& generatedCity) {
+void RegisterScaleBenchmarks(CBenchResults& results, const std::string& cityPath, const std::string& generatedCity,
+                             int nQueriesPerKind) {
     CScaleState& scale = State();
+    scale.nQueriesPerKind = nQueriesPerKind;
     for (CScaleFile& file : MakeScaleFiles(cityPath, generatedCity)) {
         scale.files.push_back(std::make_unique<CGeneratedFile>(file.name, file.bytes));
         file.bytes = std::string();
@@ -162,7 +181,7 @@ bool WriteScaleFiles(const std::string& folder, const std::string& cityPath, con
 
 void PrintScaleSummary() {
     if (State().rows.empty()) return;
-    std::printf("\n== Scale: %d seeded queries per kind at limit %d, processor ms per query\n", kQueriesPerKind,
+    std::printf("\n== Scale: %d seeded queries per kind at limit %d, processor ms per query\n", State().nQueriesPerKind,
                 kLimit);
     const CTextConverter converter("GBK", TerminalEncoding());
     std::printf("%-28s %10s %10s %12s %12s %16s  %s\n", "network/kind", "median", "worst", "worst lines", "most lines",
@@ -174,5 +193,9 @@ void PrintScaleSummary() {
         if (row->worstSmallQuery != row->worstQuery && !row->worstSmallQuery.empty())
             std::printf("%-28s %72s  %s\n", "", "worst under 10,000 lines:",
                         converter.ConvertLenient(row->worstSmallQuery).c_str());
+        if (row->nRefused > 0)
+            std::printf("%-28s %d answers too long for a text (refused as out of memory), the slowest in %.3f ms:  %s\n",
+                        "", row->nRefused, row->slowestRefusalSeconds * 1000,
+                        converter.ConvertLenient(row->slowestRefusedQuery).c_str());
     }
 }

@@ -9,8 +9,9 @@
 
 // Registers load/, index/ and scale/ benchmarks of the scale networks, built
 // from cityPath (a real city) when it can be read, else from the generated
-// city text.
-void RegisterScaleBenchmarks(CBenchResults& results, const std::string& cityPath, const std::string& generatedCity);
+// city text; nQueriesPerKind queries of each kind per network.
+void RegisterScaleBenchmarks(CBenchResults& results, const std::string& cityPath, const std::string& generatedCity,
+                             int nQueriesPerKind);
 // Writes the three scale files into a folder, for the tool's own figures.
 bool WriteScaleFiles(const std::string& folder, const std::string& cityPath, const std::string& generatedCity);
 void PrintScaleSummary();

@@ -10,14 +10,18 @@
 #include <cstddef>
 #include <string_view>
 
+#include "framework/core/exceptions.h"
 #include "framework/core/text.h"
 
-// Adds up the bytes of the lines it is given.
+// Adds up the bytes of the lines it is given. Past the most a text can
+// hold it stops the count with CMemoryException, which writing them would
+// end in anyway, rather than walk on through lines never to be written.
 class CLineCounter {
 public:
     template <typename... Pieces>
     void Line(const Pieces&... pieces) {
         ((m_nBytes += Length(pieces)), ...);
+        if (m_nBytes > CString::kMaxLength) throw CMemoryException();
     }
     std::size_t Bytes() const { return m_nBytes; }
 

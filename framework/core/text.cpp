@@ -19,7 +19,7 @@ std::size_t ClampIndex(int nIndex, std::size_t length) {
 }  // namespace
 
 CString::CBuffer* CString::Allocate(std::size_t nCapacity) {
-    if (nCapacity > std::numeric_limits<unsigned>::max() - 1) throw CMemoryException();
+    if (nCapacity > kMaxLength) throw CMemoryException();
     void* memory = ::operator new(offsetof(CBuffer, text) + nCapacity + 1, std::nothrow);
     if (!memory) throw CMemoryException();
     CBuffer* buffer = static_cast<CBuffer*>(memory);
@@ -100,7 +100,7 @@ CString& CString::Append(std::string_view text) {
         // The appended bytes may lie in this text: keep the old buffer
         // alive until they are copied.
         CString keep(*this);
-        MakeUniqueWithRoom(std::max(needed, length + length / 2));
+        MakeUniqueWithRoom(std::max(needed, std::min(length + length / 2, kMaxLength)));
         std::memcpy(m_pBuffer->text + length, text.data(), text.size());
     } else {
         std::memmove(m_pBuffer->text + length, text.data(), text.size());

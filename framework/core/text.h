@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ public:
     CString& operator=(const CString& other) noexcept;
     CString& operator=(CString&& other) noexcept;
     ~CString() { Release(); }
+
+    // The longest text: lengths and positions are ints. Room for more is
+    // refused with CMemoryException.
+    static constexpr std::size_t kMaxLength = static_cast<std::size_t>(std::numeric_limits<int>::max());
 
     int GetLength() const { return m_pBuffer ? static_cast<int>(m_pBuffer->nLength) : 0; }
     bool IsEmpty() const { return GetLength() == 0; }

@@ -3,9 +3,11 @@
 // counts hold when two threads copy and drop the same names.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 #include <vector>
 
+#include "framework/core/exceptions.h"
 #include "framework/core/string_pool.h"
 #include "framework/core/text.h"
 #include "tests/unit/test_support.h"
@@ -51,6 +53,12 @@ TEST(SharedTextTest, AppendingPartsOfItselfAndPreallocating) {
     EXPECT_EQ(grown.GetString(), buffer) << "appends within the room do not move the text";
     EXPECT_TRUE(CString().IsEmpty());
     EXPECT_EQ(CString("a", 0), "");
+
+    // A length is an int: room for a longer text is refused as memory
+    // running out, before anything is allocated, and the text stays.
+    const std::size_t tooLong = static_cast<std::size_t>(std::numeric_limits<int>::max()) + 1;
+    EXPECT_THROW(grown.Preallocate(tooLong), CMemoryException);
+    EXPECT_EQ(grown.GetLength(), 1000);
 }
 
 TEST(SharedTextTest, ThePoolAndTheLoaderKeepOneBufferPerName) {
