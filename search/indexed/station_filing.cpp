@@ -6,20 +6,19 @@
 namespace indexed_search {
 
 namespace {
-constexpr std::size_t kFirstTableSize = 64;
+constexpr std::size_t kSmallestTable = 64;
 }
 
 // Each route is counted once per station, however often it stops there;
 // the counts become the stations' ranges, and a second pass fills them.
 void CStationFiling::File(const CRouteIndex& index) {
-    // Room for every station the routes could have, up to all there are, so
-    // that the table seldom grows.
+    // Room for twice the stations the routes could have (up to all there
+    // are), so the table is never more than half full and never grows.
     std::size_t stops = 0;
     for (int route : m_routes) stops += static_cast<std::size_t>(index.StopsEnd(route) - index.StopsBegin(route));
-    std::size_t size = kFirstTableSize;
+    std::size_t size = kSmallestTable;
     while (size < 2 * std::min(stops, static_cast<std::size_t>(index.GetStopCount()))) size *= 2;
     m_stations.assign(size, CStation{CRouteIndex::kNoStop, 0, 0, 0});
-    m_nStations = 0;
     const unsigned count = static_cast<unsigned>(m_routes.size());
     for (unsigned position = 0; position < count; ++position) {
         const int route = m_routes[position];
@@ -52,24 +51,11 @@ void CStationFiling::File(const CRouteIndex& index) {
 }
 
 CStationFiling::CStation& CStationFiling::AddStation(int nStop) {
-    if ((m_nStations + 1) * 2 > m_stations.size()) Grow();
     CStation& station = m_stations[ProbeSlot(nStop)];
     if (station.nStop == CRouteIndex::kNoStop) {
         station.nStop = nStop;
-        ++m_nStations;
     }
     return station;
-}
-
-void CStationFiling::Grow() {
-    std::vector<CStation> old(m_stations.size() * 2, CStation{CRouteIndex::kNoStop, 0, 0, 0});
-    old.swap(m_stations);
-    for (const CStation& station : old) {
-        if (station.nStop == CRouteIndex::kNoStop) continue;
-        std::size_t slot = SlotOf(station.nStop);
-        while (m_stations[slot].nStop != CRouteIndex::kNoStop) slot = (slot + 1) & (m_stations.size() - 1);
-        m_stations[slot] = station;
-    }
 }
 
 }  // namespace indexed_search

@@ -74,12 +74,10 @@ private:
     std::size_t ProbeSlot(int nStop) const;
     const CStation* FindStation(int nStop) const;
     CStation& AddStation(int nStop);
-    void Grow();
     std::size_t SlotOf(int nStop) const;
 
     std::vector<int> m_routes;        // by position
     std::vector<CStation> m_stations;   // open addressing by station id; size a power of two
-    std::size_t m_nStations = 0;
     std::vector<unsigned> m_filed;      // positions, grouped by station
     std::vector<unsigned> m_metOnWalk;  // by position: the walk that last met the route
     unsigned m_nWalk = 0;
