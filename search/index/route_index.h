@@ -6,9 +6,11 @@
 //
 // Transfers between routes are not kept for the whole table: a station that
 // n routes serve would make n * n of them. A search asks for the transfers
-// of the routes it touches (Transfers), which are worked out from those two
-// lists on first request and kept until the next search, so its work grows
-// with the routes around its two ends and with its answer.
+// of the single routes it starts or ends on (Transfers), which are worked
+// out from those two lists on first request and kept until the next search;
+// where many routes meet many, the searches file one side by station
+// instead (search/indexed/station_filing.h). So a search's work grows with
+// the routes around its two ends and with its answer.
 //
 // Keeping it valid: the table only ever grows at its end and is emptied as a
 // whole (its generation changes), and a route never changes once appended.
