@@ -1,11 +1,18 @@
 // CStationFiling: routes filed under the stations they serve, so that a
 // route's stations, walked in riding order, meet the filed routes one
 // station at a time: the first station at which a filed route is met is
-// FindTransferStop(walked, filed). Building costs the filed routes'
-// stations; a walk costs the walked route's stations and the meetings, never
-// the thousands of other routes a hub station may have, nor anything in
-// proportion to the whole table: the stations are kept in a table of their
-// own, sized to the filed routes.
+// FindTransferStop(walked, filed).
+//
+// There are two ways to meet them, and Build takes the one that reads less
+// for the routes that will walk:
+// - a table of the filed routes' stations, sized to them (never to the whole
+//   network): building reads the filed routes' stations, a walk the walked
+//   route's stations and the meetings, never the thousands of other routes a
+//   hub station may have;
+// - the index's own list of the routes serving each station, with the filed
+//   routes marked: nothing to build, but a walk reads every route serving a
+//   station it passes. A few walks over thousands of filed routes are
+//   cheaper this way.
 #pragma once
 
 #include <cstddef>
@@ -15,42 +22,44 @@
 
 namespace indexed_search {
 
+// The stations of all the routes, summed: what reading them costs.
+std::size_t StopCount(const CRouteIndex& index, const std::vector<int>& routes);
+
 class CStationFiling {
 public:
-    // Files the routes for which bFiled(route) is true.
-    template <typename Filter>
-    void BuildWhere(const CRouteIndex& index, Filter&& bFiled) {
-        m_routes.clear();
-        for (int route = 0; route < index.GetRouteCount(); ++route) {
-            if (bFiled(route)) m_routes.push_back(route);
-        }
-        File(index);
-    }
-    // Files the routes of the list, each route once.
-    void Build(const CRouteIndex& index, const std::vector<int>& routes) {
-        m_routes = routes;
-        File(index);
-    }
+    // Files the routes of the list, each route once, for walks of the
+    // routes of walked (any other route may walk too; it is only slower).
+    void Build(const CRouteIndex& index, const std::vector<int>& routes, const std::vector<int>& walked);
 
     // The filed routes, by their position in the filing: the list given to
-    // Build, or ascending for BuildWhere.
+    // Build.
     int FiledRoute(std::size_t nPosition) const { return m_routes[nPosition]; }
 
     // meet(position, stop) once for every filed route that shares a station
     // with nRoute, with the route's position and the first such station in
-    // nRoute's riding order.
+    // nRoute's riding order. The walk ends once every filed route has been
+    // met.
     template <typename Meet>
     void WalkByPosition(const CRouteIndex& index, int nRoute, Meet&& meet) {
         ++m_nWalk;
+        std::size_t metCount = 0;
+        auto visit = [&](unsigned position, int stop) {
+            unsigned& met = m_metOnWalk[position];
+            if (met == m_nWalk) return;
+            met = m_nWalk;
+            meet(static_cast<std::size_t>(position), stop);
+            ++metCount;
+        };
         for (const int* stop = index.StopsBegin(nRoute); stop != index.StopsEnd(nRoute); ++stop) {
-            const CStation* station = FindStation(*stop);
-            if (!station) continue;
-            for (unsigned i = station->nBegin; i < station->nEnd; ++i) {
-                unsigned& met = m_metOnWalk[m_filed[i]];
-                if (met == m_nWalk) continue;
-                met = m_nWalk;
-                meet(static_cast<std::size_t>(m_filed[i]), *stop);
+            if (m_bByServing) {
+                for (const CRouteIndex::CServing* s = index.ServingBegin(*stop); s != index.ServingEnd(*stop); ++s) {
+                    const int position = m_positionOf[static_cast<std::size_t>(s->nRoute)];
+                    if (position >= 0) visit(static_cast<unsigned>(position), *stop);
+                }
+            } else if (const CStation* station = FindStation(*stop)) {
+                for (unsigned i = station->nBegin; i < station->nEnd; ++i) visit(m_filed[i], *stop);
             }
+            if (metCount == m_routes.size()) return;
         }
     }
     // The same with the filed route itself: meet(route, stop).
@@ -69,16 +78,21 @@ private:
         unsigned nLastFiled;   // while filing: 1 + the position last counted here
     };
 
-    void File(const CRouteIndex& index);
+    void FileByStation(const CRouteIndex& index, std::size_t filedStops);
+    void MarkServing(const CRouteIndex& index);
+    std::size_t SlotOf(int nStop) const;
     // The slot holding the station, or the free slot where it would go.
     std::size_t ProbeSlot(int nStop) const;
     const CStation* FindStation(int nStop) const;
     CStation& AddStation(int nStop);
-    std::size_t SlotOf(int nStop) const;
 
-    std::vector<int> m_routes;        // by position
-    std::vector<CStation> m_stations;   // open addressing by station id; size a power of two
+    std::vector<int> m_routes;          // by position
+    bool m_bByServing = false;
+    // Filed by station: open addressing by station id; size a power of two.
+    std::vector<CStation> m_stations;
     std::vector<unsigned> m_filed;      // positions, grouped by station
+    // Met through the serving lists: by route, its position or -1.
+    std::vector<int> m_positionOf;
     std::vector<unsigned> m_metOnWalk;  // by position: the walk that last met the route
     unsigned m_nWalk = 0;
 };

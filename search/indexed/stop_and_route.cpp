@@ -46,7 +46,7 @@ void AppendTwoChangeLines(const CStationRouteQuery& q, CString& strResult) {
         nearRoute.Add(fromR.nRoute);
     }
     CStationFiling middles;
-    middles.Build(q.index, MembersMeeting(q.index, nearRoute, q.serving));
+    middles.Build(q.index, MembersMeeting(q.index, nearRoute, q.serving), q.serving);
     std::vector<CLeg> met;
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.serving) {

@@ -50,7 +50,7 @@ void AppendOneChangeLines(const CStopToStopQuery& q, CString& strResult) {
     // The end routes filed by station; each start route's walk meets them
     // at FindTransferStop(J, L).
     CStationFiling endRoutes;
-    endRoutes.Build(q.index, q.endRoutes);
+    endRoutes.Build(q.index, q.endRoutes, q.startRoutes);
     std::vector<CLeg> met;
     WriteLevel(strResult, [&](auto& sink) {
         for (int j : q.startRoutes) {
@@ -82,8 +82,10 @@ struct CTwoChangeLine {
 // though either end may lie at a hub.
 std::vector<CTwoChangeLine> CollectTwoChangeLines(const CStopToStopQuery& q) {
     const std::vector<int> middles = MembersMeeting(q.index, RoutesMeeting(q.index, q.startRoutes), q.endRoutes);
+    std::vector<int> walked = q.startRoutes;
+    walked.insert(walked.end(), q.endRoutes.begin(), q.endRoutes.end());
     CStationFiling filed;
-    filed.Build(q.index, middles);
+    filed.Build(q.index, middles, walked);
     // The end routes meeting each K, with T2: grouped by K's position.
     struct CEndLeg {
         std::size_t nMiddle;

@@ -33,11 +33,11 @@ void CThreeChangeChains::BuildLegs(const CRouteIndex& index, const std::vector<i
     }
 
     CStationFiling filed;
-    filed.Build(index, endRoutes);
+    filed.Build(index, endRoutes, lasts);
     m_final.Fill(index, filed, lasts, bDescending);
-    filed.Build(index, m_final.FromRoutes());
+    filed.Build(index, m_final.FromRoutes(), middles);
     m_middle.Fill(index, filed, middles, bDescending);
-    filed.Build(index, m_middle.FromRoutes());
+    filed.Build(index, m_middle.FromRoutes(), startRoutes);
     m_first.Fill(index, filed, startRoutes, bDescending);
 }
 

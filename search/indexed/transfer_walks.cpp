@@ -30,12 +30,6 @@ std::size_t ServingCount(const CRouteIndex& index, const std::vector<int>& stati
 
 }  // namespace
 
-std::size_t StopCount(const CRouteIndex& index, const std::vector<int>& routes) {
-    std::size_t count = 0;
-    for (int route : routes) count += static_cast<std::size_t>(index.StopsEnd(route) - index.StopsBegin(route));
-    return count;
-}
-
 // Each station is looked at once, however many of the routes serve it: at a
 // hub, the routes serving it are many and so are the routes stopping there.
 CRouteSet RoutesMeeting(const CRouteIndex& index, const std::vector<int>& routes) {

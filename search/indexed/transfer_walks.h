@@ -50,8 +50,6 @@ private:
     std::vector<char> m_isMember;
 };
 
-// The stations of all the routes, summed: what reading them costs.
-std::size_t StopCount(const CRouteIndex& index, const std::vector<int>& routes);
 // Every route sharing a station with one of the routes: all that a route
 // next to them can be, found without working out anyone's transfers.
 CRouteSet RoutesMeeting(const CRouteIndex& index, const std::vector<int>& routes);
