@@ -49,16 +49,16 @@ CRouteSet RoutesMeeting(const CRouteIndex& index, const std::vector<int>& routes
 std::vector<int> MembersMeeting(const CRouteIndex& index, const CRouteSet& set, const std::vector<int>& routes) {
     std::vector<char> stationOfRoutes(static_cast<std::size_t>(index.GetStopCount()), 0);
     const std::vector<int> stations = DistinctStations(index, routes, stationOfRoutes);
-    std::vector<int> meeting;
     if (ServingCount(index, stations) < StopCount(index, set.Routes())) {
         CRouteSet found(index.GetRouteCount());
         for (int stop : stations) {
             for (const CRouteIndex::CServing* s = index.ServingBegin(stop); s != index.ServingEnd(stop); ++s) {
-                if (set.Holds(s->nRoute) && found.Add(s->nRoute)) meeting.push_back(s->nRoute);
+                if (set.Holds(s->nRoute)) found.Add(s->nRoute);
             }
         }
-        return meeting;
+        return found.Routes();
     }
+    std::vector<int> meeting;
     for (int member : set.Routes()) {
         const bool bMeets = std::any_of(index.StopsBegin(member), index.StopsEnd(member), [&](int stop) {
             return stationOfRoutes[static_cast<std::size_t>(stop)] != 0;
