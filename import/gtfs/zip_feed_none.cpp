@@ -1,5 +1,5 @@
 // Builds without a zip library read feeds from folders only.
-#include "cli/gtfs/zip_feed.h"
+#include "import/gtfs/zip_feed.h"
 
 namespace zip_feed {
 
