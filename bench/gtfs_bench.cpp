@@ -13,9 +13,9 @@
 
 #include "bench/gtfs_bench.h"
 #include "cli/encoding.h"
-#include "cli/gtfs/csv_reader.h"
-#include "cli/gtfs/feed_source.h"
-#include "cli/gtfs/gtfs_import.h"
+#include "import/gtfs/csv_reader.h"
+#include "import/gtfs/feed_source.h"
+#include "import/gtfs/gtfs_import.h"
 
 namespace {
 

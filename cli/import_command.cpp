@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "cli/encoding.h"
-#include "cli/gtfs/feed_source.h"
-#include "cli/gtfs/gtfs_import.h"
+#include "import/gtfs/feed_source.h"
+#include "import/gtfs/gtfs_import.h"
 #include "cli/import_messages.h"
 #include "cli/output.h"
 #include "cli/output_file.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/gtfs/gtfs_error.h"
-#include "cli/gtfs/gtfs_import.h"
+#include "import/gtfs/gtfs_error.h"
+#include "import/gtfs/gtfs_import.h"
 #include "cli/output_file.h"
 
 // The fixed texts, for the help document's tests.

@@ -23,6 +23,8 @@ LAYERS = [
     ["framework/win32"],
     ["route"],
     ["search"],
+    ["import/common"],
+    ["import"],
     ["route/win32"],
     ["res"],
     ["ui", "cli"],

@@ -21,15 +21,25 @@ kelvaro_deb_src_entries() {
   return 0
 }
 
+# "PACKAGE VERSION" for every version of the source packages apt knows.
+kelvaro_mingw_deps_source_versions() {
+  apt-cache showsrc --only-source "${KELVARO_MINGW_DEPS_SOURCES[@]}" 2>/dev/null |
+    awk '/^Package: / { package = $2 } /^Version: / { print package, $2 }' | sort -u
+}
+
+# Succeeds when apt knows a version of every source package; prints them.
 kelvaro_source_lists_complete() {
-  local package
+  local versions package
+  versions=$(kelvaro_mingw_deps_source_versions)
   for package in "${KELVARO_MINGW_DEPS_SOURCES[@]}"; do
-    bash tools/mingw-deps/source_versions.sh "$package" >/dev/null || return 1
+    grep -q "^$package " <<<"$versions" || return 1
   done
+  printf '%s\n' "$versions"
 }
 
 # Writes the deb-src entries when they are new or changed, and reads the
 # source lists (apt-get update) when they are or when a package is missing.
+# Prints the source versions apt then knows.
 kelvaro_ensure_deb_src() {
   local entries
   entries="# Made by Kelvaro's tools/setup.sh from this machine's deb entries, for apt-get source.
@@ -53,14 +63,12 @@ $(kelvaro_deb_src_entries)"
 }
 
 # The cache's key: the recipe, the toolchain and the versions of everything
-# the libraries are made from, so that a change to any of them builds anew.
+# the libraries are made from (the source versions given), so that a change
+# to any of them builds anew.
 kelvaro_mingw_deps_key() {
-  local package
   {
     cat tools/mingw-deps/* cmake/mingw-w64.cmake
-    for package in "${KELVARO_MINGW_DEPS_SOURCES[@]}"; do
-      echo "$package $(bash tools/mingw-deps/source_versions.sh "$package" | tr '\n' ' ')"
-    done
+    printf '%s\n' "$1"
     dpkg-query -W -f='${Package} ${Version}\n' libz-mingw-w64-dev gcc-mingw-w64-x86-64-posix \
       g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 2>/dev/null
   } | sha256sum | cut -c 1-16
@@ -82,10 +90,10 @@ kelvaro_cache_dir() {
 # cache has none for the current key. One build at a time per cache folder;
 # a prefix appears only once complete.
 kelvaro_ensure_mingw_deps() {
-  kelvaro_ensure_deb_src || return 1
-  local cache key prefix
+  local versions cache key prefix
+  versions=$(kelvaro_ensure_deb_src) || return 1
   cache=$(kelvaro_cache_dir)
-  key=$(kelvaro_mingw_deps_key)
+  key=$(kelvaro_mingw_deps_key "$versions")
   prefix="$cache/mingw-deps-$key"
   KELVARO_MINGW_DEPS_PREFIX=$prefix
   [ -f "$prefix/.complete" ] && return 0

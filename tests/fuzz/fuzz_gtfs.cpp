@@ -13,8 +13,8 @@
 #include <map>
 #include <string>
 
-#include "cli/gtfs/gtfs_error.h"
-#include "cli/gtfs/gtfs_import.h"
+#include "import/gtfs/gtfs_error.h"
+#include "import/gtfs/gtfs_import.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/gtfs/csv_reader.h"
-#include "cli/gtfs/gtfs_error.h"
-#include "cli/gtfs/table_header.h"
+#include "import/gtfs/csv_reader.h"
+#include "import/gtfs/gtfs_error.h"
+#include "import/gtfs/table_header.h"
 
 namespace {
 

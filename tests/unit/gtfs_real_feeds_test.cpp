@@ -9,8 +9,8 @@
 
 #include "cli/cli_search.h"
 #include "cli/encoding.h"
-#include "cli/gtfs/feed_source.h"
-#include "cli/gtfs/gtfs_import.h"
+#include "import/gtfs/feed_source.h"
+#include "import/gtfs/gtfs_import.h"
 #include "tests/unit/gtfs_test_support.h"
 #include "tests/unit/test_support.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "cli/encoding.h"
-#include "cli/gtfs/gtfs_error.h"
-#include "cli/gtfs/name_rules.h"
-#include "cli/gtfs/station_names.h"
+#include "import/gtfs/gtfs_error.h"
+#include "import/common/name_rules.h"
+#include "import/gtfs/station_names.h"
 #include "tests/unit/gtfs_test_support.h"
 
 namespace {
@@ -125,6 +125,8 @@ TEST(GtfsSameNameTest, PlacesOfOneNameApartByMoreThan500MetresAreNumbered) {
          "R M M_2 M", 1},
         {"a first place without coordinates takes all", "a,M,,\nb,M,40.1,-74\nc,M,10,10\n", {"a", "b", "c"},
          "R M M M", 0},
+        {"blanks around coordinates, as some feeds write them", "a,M,  40.0,-74\nb,M,40.1 ,\t-74\t\n",
+         {"a", "b"}, "R M M_2", 1},
         {"coordinates out of range or not numbers", "a,M,40,-74\nb,M,91,-74\nc,M,40,abc\nd,M,40,200\n",
          {"a", "b", "c", "d"}, "R M M M M", 0},
         {"names compared after the naming rule", "a,Main St,40.0,-74\nb, Main  St ,40.1,-74\n", {"a", "b"},

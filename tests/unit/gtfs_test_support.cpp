@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/gtfs/feed_source.h"
+#include "import/gtfs/feed_source.h"
 
 std::map<std::string, std::string> TestFeed::Tables() const {
     return {{"stops.txt", stops}, {"routes.txt", routes}, {"trips.txt", trips}, {"stop_times.txt", stopTimes}};

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/gtfs/gtfs_import.h"
+#include "import/gtfs/gtfs_import.h"
 
 struct TestFeed {
     std::string stops = "stop_id,stop_name\n";

@@ -1,20 +1,11 @@
 // Reading stops.txt, routes.txt and trips.txt. An id met twice keeps its
 // first row: ids name one stop and one trip each.
-#include "cli/gtfs/feed_tables.h"
+#include "import/gtfs/feed_tables.h"
 
-#include <charconv>
-#include <cmath>
-
-#include "cli/gtfs/gtfs_error.h"
+#include "import/common/station_clusters.h"
+#include "import/gtfs/gtfs_error.h"
 
 namespace {
-
-bool ParseCoordinate(std::string_view text, double limit, double& value) {
-    if (text.empty()) return false;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value) &&
-           std::fabs(value) <= limit;
-}
 
 std::string Optional(const CCsvReader& reader, std::size_t column) {
     return column == CTableHeader::kAbsent ? std::string() : std::string(reader.Field(column));

@@ -1,13 +1,12 @@
 // The import from tables to text: line names, then writing.
-#include "cli/gtfs/gtfs_import.h"
+#include "import/gtfs/gtfs_import.h"
 
-#include <unordered_map>
-#include <unordered_set>
-
-#include "cli/gtfs/feed_tables.h"
-#include "cli/gtfs/route_lines.h"
-#include "cli/gtfs/station_names.h"
-#include "cli/gtfs/trip_sequences.h"
+#include "import/common/data_file_writer.h"
+#include "import/common/line_names.h"
+#include "import/gtfs/feed_tables.h"
+#include "import/gtfs/route_lines.h"
+#include "import/gtfs/station_names.h"
+#include "import/gtfs/trip_sequences.h"
 
 namespace {
 
@@ -15,18 +14,16 @@ namespace {
 // route_id; lines that would share a name each get "_" and their route_id.
 std::vector<std::string> LineNames(const CFeedTables& tables, const std::vector<CRouteLine>& lines) {
     std::vector<std::string> names;
-    std::unordered_map<std::string, int> uses;
+    std::vector<std::optional<std::string>> routeIds;
     for (const CRouteLine& line : lines) {
         const CFeedRoute& route = tables.routes[line.route];
         std::string name = NormalizeName(route.shortName);
         if (name.empty()) name = NormalizeName(route.longName);
         if (name.empty()) name = NormalizeName(route.id);
-        ++uses[name];
         names.push_back(std::move(name));
+        routeIds.push_back(NormalizeName(route.id));
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (uses[names[i]] > 1) names[i] += "_" + NormalizeName(tables.routes[lines[i].route].id);
-    }
+    MakeLineNamesDistinct(names, routeIds);
     return names;
 }
 
@@ -48,24 +45,13 @@ CImportSummary ImportGtfsFeed(CFeedSource& feed, const EncodeFunction& encode, s
     summary.unknownStopRows = sequences.unknownStopRows;
     summary.stopTimesRows = sequences.rows;
 
-    std::vector<std::string> encodedStations(stations.names.size());
-    std::vector<bool> encoded(stations.names.size(), false);
-    std::unordered_set<std::string> written;
-    output.clear();
+    std::vector<CDataFileLine> fileLines(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        output += EncodeName(lineNames[i], encode, summary.charactersReplaced);
-        for (const std::uint32_t place : lines[i].places) {
-            const std::uint32_t station = stations.stationOfPlace[place];
-            if (!encoded[station]) {
-                encodedStations[station] = EncodeName(stations.names[station], encode, summary.charactersReplaced);
-                encoded[station] = true;
-                written.insert(encodedStations[station]);
-            }
-            output += ' ';
-            output += encodedStations[station];
-        }
-        output += "\r\n";
+        fileLines[i].name = lineNames[i];
+        for (const std::uint32_t place : lines[i].places) fileLines[i].stations.push_back(stations.stationOfPlace[place]);
     }
-    summary.stations = static_cast<long>(written.size());
+    const CDataFileCounts counts = WriteDataFile(fileLines, stations.names, encode, output);
+    summary.stations = counts.stations;
+    summary.charactersReplaced = counts.charactersReplaced;
     return summary;
 }

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "cli/gtfs/feed_source.h"
-#include "cli/gtfs/name_rules.h"
+#include "import/gtfs/feed_source.h"
+#include "import/common/name_rules.h"
 
 struct CImportSummary {
     long routesWritten = 0;

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "cli/gtfs/feed_tables.h"
-#include "cli/gtfs/trip_sequences.h"
+#include "import/gtfs/feed_tables.h"
+#include "import/gtfs/trip_sequences.h"
 
 struct CRouteLine {
     std::uint32_t route;                // index in routes.txt order

@@ -1,5 +1,5 @@
 // Open addressing with linear probing; the table is kept at most half full.
-#include "cli/gtfs/id_table.h"
+#include "import/gtfs/id_table.h"
 
 #include <functional>
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/gtfs/csv_reader.h"
-#include "cli/gtfs/feed_source.h"
-#include "cli/gtfs/id_table.h"
-#include "cli/gtfs/table_header.h"
+#include "import/gtfs/csv_reader.h"
+#include "import/gtfs/feed_source.h"
+#include "import/gtfs/id_table.h"
+#include "import/gtfs/table_header.h"
 
 struct CFeedStop {
     std::string name;    // stop_name as written

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/gtfs/csv_reader.h"
+#include "import/gtfs/csv_reader.h"
 
 class CTableHeader {
 public:

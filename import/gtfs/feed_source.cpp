@@ -1,11 +1,11 @@
 // Folder and in-memory feeds, and the choice between folder and zip.
-#include "cli/gtfs/feed_source.h"
+#include "import/gtfs/feed_source.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "cli/gtfs/gtfs_error.h"
-#include "cli/gtfs/zip_feed.h"
+#include "import/gtfs/gtfs_error.h"
+#include "import/gtfs/zip_feed.h"
 #include "framework/core/file_stream.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "cli/gtfs/feed_source.h"
+#include "import/gtfs/feed_source.h"
 
 namespace zip_feed {
 

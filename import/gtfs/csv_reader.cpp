@@ -2,13 +2,13 @@
 // once it lies whole in the buffer are its quoted fields unquoted in place
 // (an unquoted field is never longer than its quoted form). A row cut off by
 // the end of the buffer is scanned again after more bytes are read.
-#include "cli/gtfs/csv_reader.h"
+#include "import/gtfs/csv_reader.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "cli/gtfs/gtfs_error.h"
-#include "cli/gtfs/utf8.h"
+#include "import/gtfs/gtfs_error.h"
+#include "import/common/utf8.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cli/gtfs/feed_tables.h"
+#include "import/gtfs/feed_tables.h"
 
 struct CTripSequences {
     std::vector<std::uint32_t> places;  // every trip's places, trip after trip

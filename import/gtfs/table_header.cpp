@@ -1,7 +1,7 @@
 // Header rows of feed tables.
-#include "cli/gtfs/table_header.h"
+#include "import/gtfs/table_header.h"
 
-#include "cli/gtfs/gtfs_error.h"
+#include "import/gtfs/gtfs_error.h"
 
 namespace {
 

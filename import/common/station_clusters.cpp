@@ -1,13 +1,9 @@
-// Naming places. Within one name, a place joins the first cluster (in order
-// of creation) whose first place lies within 500 m; a place without
-// coordinates, or a cluster whose first place has none, cannot be told apart
-// and joins the first cluster it meets.
-#include "cli/gtfs/station_names.h"
+// Clustering places of one name by distance.
+#include "import/common/station_clusters.h"
 
+#include <charconv>
 #include <cmath>
 #include <unordered_map>
-
-#include "cli/gtfs/name_rules.h"
 
 namespace {
 
@@ -20,15 +16,9 @@ struct CNameGroup {
     std::vector<std::uint32_t> clusterStation;
 };
 
-bool Near(const CFeedStop& a, const CFeedStop& b) {
+bool Near(const CNamedPlace& a, const CNamedPlace& b) {
     if (!a.located || !b.located) return true;
     return DistanceInMetres(a.latitude, a.longitude, b.latitude, b.longitude) <= kSameStationMetres;
-}
-
-std::string PlaceName(const CFeedTables& tables, std::uint32_t place) {
-    std::string name = NormalizeName(tables.stops[place].name);
-    if (name.empty()) name = NormalizeName(tables.stopIds.Text(place));
-    return name;
 }
 
 }  // namespace
@@ -43,17 +33,28 @@ double DistanceInMetres(double lat1, double lon1, double lat2, double lon2) {
     return 2 * kEarthRadiusMetres * std::asin(std::sqrt(std::fmin(1.0, h)));
 }
 
-CStationNames NameStations(const CFeedTables& tables, const std::vector<bool>& placeNamed) {
-    CStationNames result;
-    result.stationOfPlace.assign(tables.stops.size(), CStationNames::kNoStation);
+bool ParseCoordinate(std::string_view text, double limit, double& value) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value) &&
+           std::fabs(value) <= limit;
+}
+
+bool IsValidLocation(double latitude, double longitude) {
+    return latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180;
+}
+
+CStationClusters ClusterPlaces(const std::vector<CNamedPlace>& places) {
+    CStationClusters result;
+    result.stationOfPlace.reserve(places.size());
     std::unordered_map<std::string, CNameGroup> groups;
-    for (std::uint32_t place = 0; place < tables.stops.size(); ++place) {
-        if (!placeNamed[place]) continue;
-        const std::string name = PlaceName(tables, place);
+    for (std::uint32_t place = 0; place < places.size(); ++place) {
+        const std::string& name = places[place].name;
         CNameGroup& group = groups[name];
         std::size_t cluster = 0;
-        while (cluster < group.clusterFirstPlace.size() &&
-               !Near(tables.stops[place], tables.stops[group.clusterFirstPlace[cluster]])) {
+        while (cluster < group.clusterFirstPlace.size() && !Near(places[place], places[group.clusterFirstPlace[cluster]])) {
             ++cluster;
         }
         if (cluster == group.clusterFirstPlace.size()) {
@@ -62,7 +63,7 @@ CStationNames NameStations(const CFeedTables& tables, const std::vector<bool>& p
             group.clusterStation.push_back(static_cast<std::uint32_t>(result.names.size()));
             result.names.push_back(cluster == 0 ? name : name + "_" + std::to_string(cluster + 1));
         }
-        result.stationOfPlace[place] = group.clusterStation[cluster];
+        result.stationOfPlace.push_back(group.clusterStation[cluster]);
     }
     return result;
 }

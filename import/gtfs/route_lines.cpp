@@ -1,5 +1,5 @@
 // Choosing each line's stations from its trips.
-#include "cli/gtfs/route_lines.h"
+#include "import/gtfs/route_lines.h"
 
 #include <algorithm>
 #include <string_view>

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/gtfs/feed_source.h"
+#include "import/gtfs/feed_source.h"
 
 class CCsvReader {
 public:

@@ -1,7 +1,7 @@
 // The naming rules for stations and lines.
-#include "cli/gtfs/name_rules.h"
+#include "import/common/name_rules.h"
 
-#include "cli/gtfs/utf8.h"
+#include "import/common/utf8.h"
 
 namespace {
 

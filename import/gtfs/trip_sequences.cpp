@@ -4,12 +4,12 @@
 // so that growing never copies. Feeds list each trip's rows together, and
 // then the records are used where they stand; otherwise they are first
 // grouped by trip with a counting sort, which keeps file order.
-#include "cli/gtfs/trip_sequences.h"
+#include "import/gtfs/trip_sequences.h"
 
 #include <algorithm>
 #include <string>
 
-#include "cli/gtfs/gtfs_error.h"
+#include "import/gtfs/gtfs_error.h"
 
 namespace {
 

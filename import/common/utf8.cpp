@@ -1,6 +1,6 @@
 // UTF-8 checking and decoding. The check runs over every byte of every table,
 // so plain ASCII is skipped eight bytes at a time.
-#include "cli/gtfs/utf8.h"
+#include "import/common/utf8.h"
 
 #include <cstring>
 #include <string>

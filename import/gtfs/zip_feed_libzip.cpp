@@ -1,8 +1,8 @@
 // Zip feeds through libzip: each table is decompressed as it is read.
 #include <zip.h>
 
-#include "cli/gtfs/gtfs_error.h"
-#include "cli/gtfs/zip_feed.h"
+#include "import/gtfs/gtfs_error.h"
+#include "import/gtfs/zip_feed.h"
 
 namespace {
 

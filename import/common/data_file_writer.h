@@ -1,0 +1,25 @@
+// Writing an imported network as a route data file: one line per route, its
+// name, a blank and its stations separated by blanks, CR LF after each line,
+// in the output encoding. Every importer ends here, so every format's files
+// follow the same byte rules.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "import/common/name_rules.h"
+
+struct CDataFileLine {
+    std::string name;                     // UTF-8, after the format's naming rules
+    std::vector<std::uint32_t> stations;  // indexes into the station names, in riding order
+};
+
+struct CDataFileCounts {
+    long stations = 0;            // distinct station names written, after encoding
+    long charactersReplaced = 0;  // characters written as "?", counted once per distinct name
+};
+
+// Appends the file's bytes to output (cleared first). stationNames are UTF-8.
+CDataFileCounts WriteDataFile(const std::vector<CDataFileLine>& lines, const std::vector<std::string>& stationNames,
+                              const EncodeFunction& encode, std::string& output);
