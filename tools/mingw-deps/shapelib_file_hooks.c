@@ -12,41 +12,77 @@
 #include <windows.h>
 #endif
 
+/* C stdio needs a seek (or flush) between reading and writing a file,
+ * which shapelib's writers leave out when the position is already right
+ * (glibc forgives that, the Windows C runtime fails the write). So each file
+ * remembers its last direction and seeks in place when it turns. */
+typedef struct {
+    FILE *stream;
+    int direction; /* 0: none since the last seek, 1: reading, 2: writing */
+} HookedFile;
+
+static SAFile hooked_file(FILE *stream)
+{
+    if (stream == NULL)
+        return NULL;
+    HookedFile *file = (HookedFile *)malloc(sizeof(HookedFile));
+    if (file == NULL) {
+        fclose(stream);
+        return NULL;
+    }
+    file->stream = stream;
+    file->direction = 0;
+    return (SAFile)file;
+}
+
+static FILE *turned_to(SAFile handle, int direction)
+{
+    HookedFile *file = (HookedFile *)handle;
+    if (file->direction != 0 && file->direction != direction)
+        fseek(file->stream, 0, SEEK_CUR);
+    file->direction = direction;
+    return file->stream;
+}
+
 static SAFile stdio_open(const char *name, const char *access)
 {
-    return (SAFile)fopen(name, access);
+    return hooked_file(fopen(name, access));
 }
 
 static SAOffset stdio_read(void *buffer, SAOffset size, SAOffset count, SAFile file)
 {
-    return (SAOffset)fread(buffer, (size_t)size, (size_t)count, (FILE *)file);
+    return (SAOffset)fread(buffer, (size_t)size, (size_t)count, turned_to(file, 1));
 }
 
 static SAOffset stdio_write(void *buffer, SAOffset size, SAOffset count, SAFile file)
 {
-    return (SAOffset)fwrite(buffer, (size_t)size, (size_t)count, (FILE *)file);
+    return (SAOffset)fwrite(buffer, (size_t)size, (size_t)count, turned_to(file, 2));
 }
 
 /* Returns 0 on success, as fseek does; the offsets shapelib asks for fit in
  * 32 bits (the formats' own limit), which every platform's fseek takes. */
 static SAOffset stdio_seek(SAFile file, SAOffset offset, int whence)
 {
-    return (SAOffset)fseek((FILE *)file, (long)offset, whence);
+    ((HookedFile *)file)->direction = 0;
+    return (SAOffset)fseek(((HookedFile *)file)->stream, (long)offset, whence);
 }
 
 static SAOffset stdio_tell(SAFile file)
 {
-    return (SAOffset)ftell((FILE *)file);
+    return (SAOffset)ftell(((HookedFile *)file)->stream);
 }
 
 static int stdio_flush(SAFile file)
 {
-    return fflush((FILE *)file);
+    ((HookedFile *)file)->direction = 0;
+    return fflush(((HookedFile *)file)->stream);
 }
 
 static int stdio_close(SAFile file)
 {
-    return fclose((FILE *)file);
+    int result = fclose(((HookedFile *)file)->stream);
+    free(file);
+    return result;
 }
 
 static int stdio_remove(const char *name)
@@ -98,7 +134,7 @@ static SAFile utf8_open(const char *name, const char *access)
         file = _wfopen(wide_name, wide_access);
     free(wide_name);
     free(wide_access);
-    return (SAFile)file;
+    return hooked_file(file);
 }
 
 static int utf8_remove(const char *name)
