@@ -1,13 +1,6 @@
 // Parsing of kelvaro-query's arguments.
 #include "cli/options.h"
 
-#ifdef _WIN32
-// This build has no zip library: a zip feed is extracted first.
-#define KELVARO_ZIP_USAGE "; extract a .zip feed first"
-#else
-#define KELVARO_ZIP_USAGE ", or a .zip of them"
-#endif
-
 const char* const kUsageText =
     "usage: kelvaro-query [--max-changes N] [--raw] [--encoding NAME] DATAFILE START END\n"
     "       kelvaro-query --batch [--max-changes N] [--raw] [--encoding NAME] DATAFILE\n"
@@ -23,7 +16,7 @@ const char* const kUsageText =
     "  --stations       every distinct station, in order of first appearance\n"
     "  --raw            arguments and output are the data file's bytes unchanged\n"
     "  --encoding NAME  the data file's encoding (default GBK)\n"
-    "  --import-gtfs    converts the GTFS feed FEED (a folder of .txt tables" KELVARO_ZIP_USAGE ")\n"
+    "  --import-gtfs    converts the GTFS feed FEED (a folder of .txt tables, or a .zip of them)\n"
     "                   into a data file, written to OUTFILE or standard output\n";
 
 namespace {

@@ -7,6 +7,8 @@ KELVARO_PACKAGES=(
   clang libclang-rt-14-dev valgrind time
   mingw-w64 wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick
   locales fonts-wqy-microhei unzip man-db
+  libshp-dev libexpat1-dev zlib1g-dev libbz2-dev libosmium2-dev libprotozero-dev
+  libz-mingw-w64-dev dpkg-dev
 )
 
 kelvaro_log() { printf '== %s\n' "$*" >&2; }
@@ -62,15 +64,20 @@ kelvaro_stage_result() {
 
 # The toolchain file counts only when a build folder is first configured;
 # given again, CMake warns that it went unused.
+# The third-party libraries come from kelvaro_ensure_mingw_deps's prefix.
 kelvaro_configure_windows() {
+  kelvaro_ensure_mingw_deps || return 1
   local toolchain=()
   [ -f build/windows/CMakeCache.txt ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake)
-  cmake -S . -B build/windows -DCMAKE_BUILD_TYPE=RelWithDebInfo "${toolchain[@]}" "$@" >/dev/null
+  cmake -S . -B build/windows -DCMAKE_BUILD_TYPE=RelWithDebInfo "${toolchain[@]}" \
+    -DKELVARO_MINGW_DEPS="$KELVARO_MINGW_DEPS_PREFIX" "$@" >/dev/null
 }
 
 kelvaro_build_windows() {
   kelvaro_configure_windows "$@" && cmake --build build/windows -j "$KELVARO_JOBS"
 }
+
+source "$(dirname "${BASH_SOURCE[0]}")/mingw_deps.sh"
 
 # A Wine prefix of the project's own (or the one given), made once; Wine is
 # told never to offer Mono or Gecko and never to open its crash dialog.

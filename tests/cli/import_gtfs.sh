@@ -2,8 +2,8 @@
 # kelvaro-query --import-gtfs as a rider runs it: a feed folder and a zip of
 # it converted, the summary on standard error, and the promise about the
 # output file: whole or not there, an existing file untouched on any error,
-# never one of the feed's own files. The Windows build runs under Wine,
-# where a zip is refused with the message that says to extract it first.
+# never one of the feed's own files. The Windows build runs under Wine and
+# converts the zip alike.
 # Arguments: the kelvaro-query binary, the source folder.
 set -u
 tool=$1
@@ -59,12 +59,6 @@ check "UTF-8 output keeps every character" "$(printf 'Harbour_Line Main_St_2 港
 
 if ! command -v zip >/dev/null; then
   echo "zip not installed: the zip feed is not tried"
-elif [ "$windows" -eq 1 ]; then
-  (cd "$feed" && zip -q -X "$work/feed.zip" ./*.txt)
-  err=$(tool --import-gtfs "$(p "$work/feed.zip")" -o "$(p "$work/from_zip.txt")" 2>&1); status=$?
-  check "zip in the Windows build: status" 1 "$status"
-  check "zip in the Windows build: message" "kelvaro-query: 无法读取 GTFS 数据“$(p "$work/feed.zip")”：这个版本不能直接读取 zip 文件，请先把它解压到一个文件夹，再转换这个文件夹。" "$err"
-  check "zip in the Windows build: help says so" 1 "$(tool --help 2>/dev/null | grep -c 'extract a .zip feed first')"
 else
   (cd "$feed" && zip -q -X "$work/feed.zip" ./*.txt)
   tool --import-gtfs "$(p "$work/feed.zip")" -o "$(p "$work/from_zip.txt")" 2>/dev/null; status=$?
