@@ -32,9 +32,9 @@ std::string Upper(std::string name) {
     return name;
 }
 
-// The Windows code page for an encoding name as iconv spells it; 0 when
-// there is none.
-UINT CodePageOf(const std::string& name) {
+}  // namespace
+
+UINT WindowsCodePageOf(const std::string& name) {
     const std::string upper = Upper(name);
     if (upper == "GBK" || upper == "GB2312" || upper == "CP936") return 936;
     if (upper == "GB18030") return 54936;
@@ -52,11 +52,9 @@ UINT CodePageOf(const std::string& name) {
     return 0;
 }
 
-}  // namespace
-
-// Converts through UTF-16 with the system's tables. Where the console is
-// concerned (an empty name) bytes pass through, as the console's ANSI code
-// page is the data's.
+// Converts through UTF-16 with the system's tables. Where the terminal is
+// concerned (an empty name) bytes pass through: a console is written wide
+// (cli/console.h), a file or a pipe takes the data's bytes.
 struct CTextConverter::Impl {
     bool passThrough = false;
     UINT from = 0;
@@ -88,8 +86,8 @@ CTextConverter::CTextConverter(const std::string& from, const std::string& to) :
         m_impl->passThrough = true;
         return;
     }
-    m_impl->from = CodePageOf(from);
-    m_impl->to = CodePageOf(to);
+    m_impl->from = WindowsCodePageOf(from);
+    m_impl->to = WindowsCodePageOf(to);
 }
 
 CTextConverter::~CTextConverter() = default;
