@@ -2,6 +2,7 @@
 #include "cli/console.h"
 
 #include "cli/encoding.h"
+#include "framework/core/gb18030.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -55,8 +56,6 @@ HANDLE ConsoleOf(std::FILE* stream) {
     return handle;
 }
 
-constexpr UINT kGb18030CodePage = 54936;
-
 }  // namespace
 
 CConsoleText::CConsoleText(std::FILE* stream, bool raw, const std::string& encoding) : m_stream(stream) {
@@ -94,9 +93,7 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
 
 std::string ArgumentEncoding() { return "UTF-8"; }
 
-std::string PathForMessage(const std::string& path) {
-    return Narrow(kGb18030CodePage, Widen(CP_UTF8, path).c_str());
-}
+std::string PathForMessage(const std::string& path) { return PathAsText(path); }
 
 #else
 

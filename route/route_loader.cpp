@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "framework/core/gb18030.h"
 #include "framework/core/mbcs.h"
 #include "framework/core/stdio_file.h"
 #include "framework/core/string_pool.h"
@@ -103,7 +104,8 @@ CString DescribeFileErrorCause(const CFileException& error) {
 }
 
 CString FormatFileErrorMessage(const CFileException& error) {
-    return "无法读取数据文件“" + CString(error.m_strFileName) + "”：" + DescribeFileErrorCause(error) + "。";
+    return "无法读取数据文件“" + CString(PathAsText(error.m_strFileName)) + "”：" + DescribeFileErrorCause(error) +
+           "。";
 }
 
 CString FormatMalformedLineMessage(const CMalformedTextException& error) {

@@ -22,3 +22,8 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };
+
+// A path in the form the file functions take it (UTF-8 on Windows, the
+// bytes given elsewhere) as text for a message among GB18030 texts: on
+// Windows converted, elsewhere unchanged.
+std::string PathAsText(const std::string& path);

@@ -39,3 +39,5 @@ bool CGb18030Encoder::AppendUtf8(std::string_view utf8, std::string& gb18030) {
     gb18030.resize(start);
     return true;
 }
+
+std::string PathAsText(const std::string& path) { return path; }

@@ -15,6 +15,7 @@ bool IsLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
 
 #include "framework/core/exceptions.h"
 #include "framework/core/gb18030.h"
+#include "framework/core/utf_check.h"
 
 namespace {
 constexpr UINT kGb18030CodePage = 54936;
@@ -41,4 +42,14 @@ bool CGb18030Encoder::AppendUtf8(std::string_view utf8, std::string& gb18030) {
     WithLibraryOutOfMemory([&] { gb18030.resize(start + static_cast<std::size_t>(outLength)); });
     WideCharToMultiByte(kGb18030CodePage, 0, wide.data(), wideLength, &gb18030[start], outLength, nullptr, nullptr);
     return true;
+}
+
+// A path that is not valid UTF-8 came from an A function in the ANSI code
+// page (see file_stream_win32.cpp) and is shown as it stands.
+std::string PathAsText(const std::string& path) {
+    const CUtfCheck check = CheckUtf8(path.data(), path.size());
+    if (check.bMalformed || check.nValid < path.size()) return path;
+    std::string text;
+    CGb18030Encoder encoder;
+    return encoder.AppendUtf8(path, text) ? text : path;
 }
