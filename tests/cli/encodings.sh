@@ -33,7 +33,11 @@ winpath() { local path; path=$(realpath -m "$1"); printf 'Z:%s' "${path//\//\\}"
 run() {
   local file=$1; shift
   local options=() texts=()
-  while [ $# -gt 0 ] && [ "${1#--}" != "$1" ]; do options+=("$1"); shift; done
+  while [ $# -gt 0 ] && [ "${1#--}" != "$1" ]; do
+    options+=("$1")
+    [ "$1" = --encoding ] && { options+=("$2"); shift; }
+    shift
+  done
   texts=("$@")
   if [ "$windows" -eq 1 ]; then
     timeout 60 wine "$tool" "${options[@]}" "$(winpath "$file")" "${texts[@]}" >"$work/out" 2>"$work/err"
@@ -80,9 +84,9 @@ done
 far="$work/巴士資料_données_한"
 mkdir "$far"
 cp "$work/utf8.txt" "$far/路线_한.txt"
-run "$far/路线_한.txt" '$5' 机场
+run "$far/路线_한.txt" '$5' 火车站
 answered "far path query"
-check "far path answer" "在本站乘坐 5 路到 大学城 站转乘 1 路到 人民广场 站转乘 2 路到 西门 站转乘 3 路" "$out"
+check "far path answer" "乘本路车到 大学城 站转乘 1 路可达" "$out"
 run "$far/没有_한.txt" --dump
 check "far path missing: status" 1 "$status"
 shown="$far/没有_한.txt"

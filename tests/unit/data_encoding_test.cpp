@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedTextTest, ::testing::Values(
     MalformedCase{"atTheStartOfALine", kUtf8Bom + u8"1 甲\n\x80" "2 乙\n", "[1|甲]", 2, "UTF-8"},
     MalformedCase{"onTheFirstLine", kUtf8Bom + "\xC3\x28 A\n", "", 1, "UTF-8"},
     MalformedCase{"cutByTheEndOfTheFile", kUtf8Bom + u8"1 甲\n2 乙" + std::string("\xE4\xB8"), "[1|甲]", 2, "UTF-8"},
-    MalformedCase{"loneLowSurrogate", kUtf16LeBom + Utf16Le(u8"1 甲\n2 ") + "\x00\xDC" + Utf16Le("\n"), "[1|甲]", 2,
+    MalformedCase{"loneLowSurrogate", kUtf16LeBom + Utf16Le(u8"1 甲\n2 ") + std::string("\x00\xDC", 2) + Utf16Le("\n"), "[1|甲]", 2,
                   "UTF-16"},
     MalformedCase{"highSurrogateWithoutLow", kUtf16LeBom + Utf16Le(u8"1 甲\n2 乙\n3 ") + "\x3D\xD8" + Utf16Le("A\n"),
                   "[1|甲][2|乙]", 3, "UTF-16"},
