@@ -10,18 +10,65 @@ bool IsLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
 }  // namespace mbcs
 
 // UTF-8 to GB18030 through UTF-16 with the system's tables (code page
-// 54936), never the ANSI code page: the held text is GB18030 in every locale.
+// 54936), never the ANSI code page: the held text is GB18030 in every
+// locale. Where the system lacks code page 54936 (Wine), GB18030 is put
+// together from its parts: the two-byte part is GBK's, code page 936, and
+// the four-byte part is arithmetic.
 #include <string>
 
 #include "framework/core/exceptions.h"
 #include "framework/core/gb18030.h"
+#include "framework/core/gb18030_ranges.h"
 #include "framework/core/utf_check.h"
 
 namespace {
+
 constexpr UINT kGb18030CodePage = 54936;
+constexpr UINT kGbkCodePage = 936;
+
+// One character (one or two UTF-16 units) in GBK when code page 936 holds
+// it exactly, else in GB18030's four bytes. The euro sign, a single byte in
+// code page 936, is A2 E3 in GB18030.
+bool AppendCharacterFromParts(const wchar_t* units, int count, std::string& out) {
+    const std::uint32_t codePoint =
+        count == 2 ? 0x10000 + ((units[0] - 0xD800u) << 10) + (units[1] - 0xDC00u) : static_cast<std::uint32_t>(units[0]);
+    if (codePoint == 0x20AC) {
+        out += "\xA2\xE3";
+        return true;
+    }
+    if (count == 1) {
+        char bytes[2];
+        BOOL usedDefault = FALSE;
+        const int length =
+            WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, units, 1, bytes, 2, nullptr, &usedDefault);
+        if (length == 2 && !usedDefault) {
+            out.append(bytes, 2);
+            return true;
+        }
+    }
+    return AppendGb18030FourByte(codePoint, out);
 }
 
-struct CGb18030Encoder::Impl {};
+bool AppendFromParts(const std::wstring& wide, std::string& out) {
+    for (std::size_t pos = 0; pos < wide.size();) {
+        const wchar_t unit = wide[pos];
+        if (unit < 0x80) {
+            out += static_cast<char>(unit);
+            ++pos;
+            continue;
+        }
+        const int count = unit >= 0xD800 && unit <= 0xDBFF && pos + 1 < wide.size() ? 2 : 1;
+        if (!AppendCharacterFromParts(wide.data() + pos, count, out)) return false;
+        pos += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+}  // namespace
+
+struct CGb18030Encoder::Impl {
+    bool bSystemHasGb18030 = IsValidCodePage(kGb18030CodePage) != FALSE;
+};
 
 CGb18030Encoder::CGb18030Encoder() : m_impl(new Impl) {}
 
@@ -35,6 +82,7 @@ bool CGb18030Encoder::AppendUtf8(std::string_view utf8, std::string& gb18030) {
     std::wstring wide;
     WithLibraryOutOfMemory([&] { wide.resize(static_cast<std::size_t>(wideLength)); });
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), inLength, &wide[0], wideLength);
+    if (!m_impl->bSystemHasGb18030) return WithLibraryOutOfMemory([&] { return AppendFromParts(wide, gb18030); });
     const int outLength =
         WideCharToMultiByte(kGb18030CodePage, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
     if (outLength <= 0) return false;
