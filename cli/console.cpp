@@ -29,8 +29,15 @@ int CConsoleStreamBuf::sync() {
 
 namespace {
 
+constexpr UINT kGb18030CodePage = 54936;
+
 std::wstring Widen(UINT codePage, const std::string& bytes) {
     if (bytes.empty()) return std::wstring();
+    if (codePage == kGb18030CodePage) {
+        std::wstring wide;
+        WideFromGb18030(bytes, wide);
+        return wide;
+    }
     const int inLength = static_cast<int>(bytes.size());
     const int length = MultiByteToWideChar(codePage, 0, bytes.data(), inLength, nullptr, 0);
     if (length <= 0) return std::wstring();

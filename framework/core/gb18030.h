@@ -27,3 +27,10 @@ private:
 // bytes given elsewhere) as text for a message among GB18030 texts: on
 // Windows converted, elsewhere unchanged.
 std::string PathAsText(const std::string& path);
+
+#ifdef _WIN32
+// GB18030 text as UTF-16, through code page 54936 or, where the system
+// lacks it, GBK's code page 936 and the four-byte arithmetic. Bytes that
+// make no character become U+FFFD; false when there were any.
+bool WideFromGb18030(std::string_view text, std::wstring& wide);
+#endif

@@ -95,3 +95,24 @@ bool AppendGb18030FourByte(std::uint32_t codePoint, std::string& out) {
     out.append(bytes, 4);
     return true;
 }
+
+bool DecodeGb18030FourByte(const unsigned char* bytes, std::uint32_t& codePoint) {
+    if (bytes[0] < 0x81 || bytes[0] > 0xFE || bytes[1] < 0x30 || bytes[1] > 0x39 || bytes[2] < 0x81 ||
+        bytes[2] > 0xFE || bytes[3] < 0x30 || bytes[3] > 0x39) {
+        return false;
+    }
+    const std::uint32_t index = (((bytes[0] - 0x81u) * 10 + (bytes[1] - 0x30u)) * 126 + (bytes[2] - 0x81u)) * 10 +
+                                (bytes[3] - 0x30u);
+    if (index >= kSupplementaryIndex) {
+        codePoint = 0x10000 + (index - kSupplementaryIndex);
+        return codePoint <= 0x10FFFF;
+    }
+    // The runs' indexes rise with their code points.
+    const CRange* range = std::upper_bound(std::begin(kRanges), std::end(kRanges), index,
+                                           [](std::uint32_t value, const CRange& r) { return value < r.firstIndex; });
+    if (range == std::begin(kRanges)) return false;
+    --range;
+    if (index - range->firstIndex >= range->count) return false;
+    codePoint = range->firstCodePoint + (index - range->firstIndex);
+    return true;
+}

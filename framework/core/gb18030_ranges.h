@@ -10,3 +10,7 @@
 // characters GB18030 encodes in four bytes; false otherwise (ASCII, a
 // character of the two-byte part, a surrogate, beyond U+10FFFF).
 bool AppendGb18030FourByte(std::uint32_t codePoint, std::string& out);
+
+// The code point of a four-byte sequence; false when the bytes are not one
+// or stand for no character.
+bool DecodeGb18030FourByte(const unsigned char* bytes, std::uint32_t& codePoint);

@@ -92,6 +92,63 @@ bool CGb18030Encoder::AppendUtf8(std::string_view utf8, std::string& gb18030) {
     return true;
 }
 
+namespace {
+
+// One character of GB18030 from its parts, as UTF-16; the bytes it took.
+std::size_t AppendWideFromParts(const unsigned char* bytes, std::size_t left, std::wstring& wide, bool& valid) {
+    std::uint32_t codePoint = 0;
+    if (left >= 4 && DecodeGb18030FourByte(bytes, codePoint)) {
+        if (codePoint >= 0x10000) {
+            wide += static_cast<wchar_t>(0xD800 + ((codePoint - 0x10000) >> 10));
+            wide += static_cast<wchar_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF));
+        } else {
+            wide += static_cast<wchar_t>(codePoint);
+        }
+        return 4;
+    }
+    if (left >= 2 && bytes[0] == 0xA2 && bytes[1] == 0xE3) {
+        wide += static_cast<wchar_t>(0x20AC);
+        return 2;
+    }
+    wchar_t unit = 0;
+    if (left >= 2 && bytes[0] != 0x80 && bytes[0] != 0xFF &&
+        MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, reinterpret_cast<const char*>(bytes), 2, &unit, 1) == 1) {
+        wide += unit;
+        return 2;
+    }
+    wide += static_cast<wchar_t>(0xFFFD);
+    valid = false;
+    return 1;
+}
+
+}  // namespace
+
+bool WideFromGb18030(std::string_view text, std::wstring& wide) {
+    wide.clear();
+    if (text.empty()) return true;
+    if (IsValidCodePage(kGb18030CodePage)) {
+        const int inLength = static_cast<int>(text.size());
+        int length = MultiByteToWideChar(kGb18030CodePage, MB_ERR_INVALID_CHARS, text.data(), inLength, nullptr, 0);
+        const bool valid = length > 0;
+        const DWORD flags = valid ? MB_ERR_INVALID_CHARS : 0;
+        if (!valid) length = MultiByteToWideChar(kGb18030CodePage, 0, text.data(), inLength, nullptr, 0);
+        if (length <= 0) return false;
+        WithLibraryOutOfMemory([&] { wide.resize(static_cast<std::size_t>(length)); });
+        MultiByteToWideChar(kGb18030CodePage, flags, text.data(), inLength, &wide[0], length);
+        return valid;
+    }
+    bool valid = true;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (bytes[pos] < 0x80) {
+            wide += static_cast<wchar_t>(bytes[pos++]);
+            continue;
+        }
+        pos += AppendWideFromParts(bytes + pos, text.size() - pos, wide, valid);
+    }
+    return valid;
+}
+
 // A path that is not valid UTF-8 came from an A function in the ANSI code
 // page (see file_stream_win32.cpp) and is shown as it stands.
 std::string PathAsText(const std::string& path) {
