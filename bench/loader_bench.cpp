@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bench/generated_files.h"
+#include "cli/encoding.h"
 #include "bench/search_bench.h"
 
 namespace {
@@ -42,5 +43,17 @@ void RegisterLoaderBenchmark(CBenchResults& results) {
     results.loaderWorkloadBytes = file->Size();
     benchmark::RegisterBenchmark("load/generated_10MB_200k_stations", [file, &results](benchmark::State& state) {
         results.loaderWorkloadSeconds = BenchmarkLoads(state, file->Path(), file->Size());
+    })->Unit(benchmark::kMillisecond);
+
+    // The same workload saved in UTF-8 without a byte-order mark, as Notepad
+    // saves it: the whole file is checked before it is read again and
+    // converted to GB18030 on the way.
+    std::string utf8;
+    CTextConverter("GBK", "UTF-8").ConvertStrict(GenerateLoaderWorkload(kRoutes, kStopsPerRoute, kDistinctStops,
+                                                                        kStopBytes, 2024),
+                                                 utf8);
+    auto utf8File = std::make_shared<CGeneratedFile>("loader_utf8", utf8);
+    benchmark::RegisterBenchmark("load/generated_10MB_200k_stations_utf8", [utf8File](benchmark::State& state) {
+        BenchmarkLoads(state, utf8File->Path(), utf8File->Size());
     })->Unit(benchmark::kMillisecond);
 }

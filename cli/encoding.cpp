@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <windows.h>
+
+#include "framework/core/gb18030.h"
 #else
 #include <clocale>
 #include <iconv.h>
@@ -25,6 +27,8 @@ std::string HexEscape(unsigned char byte) {
 
 namespace {
 
+constexpr UINT kGb18030 = 54936;
+
 std::string Upper(std::string name) {
     for (char& c : name) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -32,9 +36,9 @@ std::string Upper(std::string name) {
     return name;
 }
 
-// The Windows code page for an encoding name as iconv spells it; 0 when
-// there is none.
-UINT CodePageOf(const std::string& name) {
+}  // namespace
+
+UINT WindowsCodePageOf(const std::string& name) {
     const std::string upper = Upper(name);
     if (upper == "GBK" || upper == "GB2312" || upper == "CP936") return 936;
     if (upper == "GB18030") return 54936;
@@ -52,11 +56,9 @@ UINT CodePageOf(const std::string& name) {
     return 0;
 }
 
-}  // namespace
-
-// Converts through UTF-16 with the system's tables. Where the console is
-// concerned (an empty name) bytes pass through, as the console's ANSI code
-// page is the data's.
+// Converts through UTF-16 with the system's tables. Where the terminal is
+// concerned (an empty name) bytes pass through: a console is written wide
+// (cli/console.h), a file or a pipe takes the data's bytes.
 struct CTextConverter::Impl {
     bool passThrough = false;
     UINT from = 0;
@@ -65,20 +67,40 @@ struct CTextConverter::Impl {
     bool Convert(const std::string& text, std::string& out) const {
         out.clear();
         if (text.empty()) return true;
+        std::wstring wide;
+        if (!ToWide(text, wide)) return false;
+        if (to == kGb18030) {
+            // Through UTF-8 and the loader's own encoder, which needs no
+            // code page 54936 (Wine has none).
+            std::string utf8;
+            CGb18030Encoder encoder;
+            return FromWide(CP_UTF8, wide, utf8) && encoder.AppendUtf8(utf8, out);
+        }
+        return FromWide(to, wide, out);
+    }
+
+    bool ToWide(const std::string& text, std::wstring& wide) const {
+        if (from == kGb18030) return WideFromGb18030(text, wide);
         const int inLength = static_cast<int>(text.size());
         const int wideLength = MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, text.data(), inLength, nullptr, 0);
         if (wideLength <= 0) return false;
-        std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
+        wide.assign(static_cast<std::size_t>(wideLength), L'\0');
         MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, text.data(), inLength, &wide[0], wideLength);
-        // UTF-8 and GB18030 encode every character and take no flags.
-        const bool lossless = to == CP_UTF8 || to == 54936;
+        return true;
+    }
+
+    static bool FromWide(UINT codePage, const std::wstring& wide, std::string& out) {
+        // UTF-8 encodes every character and takes no flags.
+        const bool lossless = codePage == CP_UTF8;
         const DWORD flags = lossless ? 0 : WC_NO_BEST_FIT_CHARS;
         BOOL usedDefault = FALSE;
         BOOL* usedDefaultPtr = lossless ? nullptr : &usedDefault;
-        const int outLength = WideCharToMultiByte(to, flags, wide.data(), wideLength, nullptr, 0, nullptr, usedDefaultPtr);
+        const int wideLength = static_cast<int>(wide.size());
+        const int outLength =
+            WideCharToMultiByte(codePage, flags, wide.data(), wideLength, nullptr, 0, nullptr, usedDefaultPtr);
         if (outLength <= 0 || usedDefault) return false;
         out.resize(static_cast<std::size_t>(outLength));
-        WideCharToMultiByte(to, flags, wide.data(), wideLength, &out[0], outLength, nullptr, usedDefaultPtr);
+        WideCharToMultiByte(codePage, flags, wide.data(), wideLength, &out[0], outLength, nullptr, usedDefaultPtr);
         return !usedDefault;
     }
 };
@@ -88,15 +110,16 @@ CTextConverter::CTextConverter(const std::string& from, const std::string& to) :
         m_impl->passThrough = true;
         return;
     }
-    m_impl->from = CodePageOf(from);
-    m_impl->to = CodePageOf(to);
+    m_impl->from = WindowsCodePageOf(from);
+    m_impl->to = WindowsCodePageOf(to);
 }
 
 CTextConverter::~CTextConverter() = default;
 
+// GB18030 is converted by the program itself where the system lacks it.
 bool CTextConverter::IsValid() const {
-    return m_impl->passThrough || (m_impl->from != 0 && m_impl->to != 0 && IsValidCodePage(m_impl->from) &&
-                                   IsValidCodePage(m_impl->to));
+    auto known = [](UINT codePage) { return codePage == kGb18030 || (codePage != 0 && IsValidCodePage(codePage)); };
+    return m_impl->passThrough || (known(m_impl->from) && known(m_impl->to));
 }
 
 // Text that cannot be converted whole is written as it stands.

@@ -1,6 +1,6 @@
 // Conversion between encodings: the data file's and the terminal's, and a
-// feed's UTF-8 and the data file's. On Windows the console's ANSI code page
-// is the data's, so nothing is converted to or from the console there.
+// feed's UTF-8 and the data file's. On Windows nothing is converted to or
+// from the terminal here: cli/console.h writes a console wide.
 #pragma once
 
 #include <memory>
@@ -32,6 +32,12 @@ private:
 
 // The terminal's encoding from the locale ("" on Windows: the data's).
 std::string TerminalEncoding();
+
+#ifdef _WIN32
+// The Windows code page for an encoding name as iconv spells it; 0 when
+// there is none.
+unsigned WindowsCodePageOf(const std::string& name);
+#endif
 
 // \xHH for one byte.
 std::string HexEscape(unsigned char byte);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "cli/cli_search.h"
+#include "cli/console.h"
+#include "cli/data_encoding.h"
 #include "cli/dump.h"
 #include "cli/import_command.h"
 #include "cli/options.h"
@@ -19,16 +21,28 @@ constexpr int kExitAnswered = 0;
 constexpr int kExitUnreadable = 1;
 constexpr int kExitUsage = 2;
 
-// The loader's texts are GBK and shown in the terminal's encoding; the path
-// is written as it was given on the command line.
+// On Windows the path is UTF-8 and joins the message's encoding; elsewhere
+// it stays the bytes given, which are already the terminal's.
+void WritePath(CTextOutput& err, const std::string& path) {
+#ifdef _WIN32
+    err.Write(PathForMessage(path));
+#else
+    err.WritePlain(path.c_str());
+#endif
+}
+
+// The loader's texts are GBK, hence GB18030, and shown in the terminal's
+// encoding; the path is written as it was given on the command line.
 void ReportLoadFailure(const CRecordingLoaderOwner& owner, const CliOptions& options) {
-    CTextOutput err(stderr, options.raw, "GBK");
+    CTextOutput err(stderr, options.raw, "GB18030");
     err.WritePlain("kelvaro-query: ");
     if (owner.m_nOutOfMemoryReports > 0) {
         err.Write(kOutOfMemoryText);
+    } else if (owner.m_nMalformedLineReports > 0) {
+        err.Write(FormatMalformedLineMessage(owner.m_lastMalformedLine).Bytes());
     } else {
         err.Write("无法读取数据文件“");
-        err.WritePlain(options.dataFile.c_str());
+        WritePath(err, options.dataFile);
         err.Write("”：");
         err.Write(DescribeFileErrorCause(owner.m_lastFileError).Bytes());
         err.Write("。");
@@ -37,7 +51,7 @@ void ReportLoadFailure(const CRecordingLoaderOwner& owner, const CliOptions& opt
 }
 
 int RunListing(const CliOptions& options, const CRouteTable& table) {
-    CTextOutput out(stdout, options.raw, options.encoding);
+    CTextOutput out(stdout, options.raw, LoadedTextEncoding(options));
     if (!out.IsValid()) {
         std::fprintf(stderr, "kelvaro-query: unknown encoding %s\n", options.encoding.c_str());
         return kExitUsage;
@@ -55,7 +69,7 @@ int RunListing(const CliOptions& options, const CRouteTable& table) {
 int main(int argc, char** argv) {
     CliOptions options;
     std::string error;
-    if (!ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    if (!ParseCliOptions(CommandLineArguments(argc, argv), options, error)) {
         std::fprintf(stderr, "kelvaro-query: %s\n%s", error.c_str(), kUsageText);
         return kExitUsage;
     }
@@ -68,12 +82,22 @@ int main(int argc, char** argv) {
         return kExitAnswered;
     }
 
-    if (options.mode == CliOptions::Mode::importGtfs) return RunGtfsImport(options);
+    if (options.mode == CliOptions::Mode::importGtfs) {
+#ifdef _WIN32
+        // The import opens and names its files in the ANSI code page, as the
+        // narrow command line gives them, until it takes UTF-8 paths too.
+        CliOptions narrow;
+        if (!ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc), narrow, error)) return kExitUsage;
+        return RunGtfsImport(narrow);
+#else
+        return RunGtfsImport(options);
+#endif
+    }
 
     // The tool never reads its pickers.
     CCliSearch search;
     CRecordingLoaderOwner owner(search, CRecordingLoaderOwner::Pickers::unread);
-    owner.Load(CString(options.dataFile));
+    owner.Load(CString(options.dataFile), LoaderEncoding(options));
     if (owner.LoadFailed()) {
         ReportLoadFailure(owner, options);
         return kExitUnreadable;

@@ -15,7 +15,7 @@ const char* const kUsageText =
     "  --dump           every route of the file: name, then TAB and each station\n"
     "  --stations       every distinct station, in order of first appearance\n"
     "  --raw            arguments and output are the data file's bytes unchanged\n"
-    "  --encoding NAME  the data file's encoding (default GBK)\n"
+    "  --encoding NAME  the data file's encoding (default: detected, GBK, UTF-8 or UTF-16)\n"
     "  --import-gtfs    converts the GTFS feed FEED (a folder of .txt tables, or a .zip of them)\n"
     "                   into a data file, written to OUTFILE or standard output\n";
 
@@ -79,6 +79,7 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
             const std::string& value = args[++i];
             if (arg == "--encoding") {
                 options.encoding = value;
+                options.encodingGiven = true;
             } else if (!ParseMaxChanges(value, options.maxChanges)) {
                 error = "--max-changes takes 0, 1, 2 or 3";
                 return false;

@@ -9,7 +9,10 @@ struct CliOptions {
     Mode mode = Mode::query;
     bool raw = false;
     int maxChanges = 2;
+    // The data file's encoding: detected unless --encoding names one
+    // (encodingGiven). The import writes in it, GBK by default.
     std::string encoding = "GBK";
+    bool encodingGiven = false;
     std::string dataFile;  // the GTFS feed for importGtfs
     std::string outFile;   // importGtfs: -o, empty for standard output
     std::string start;

@@ -6,12 +6,9 @@
 #include "framework/core/mbcs.h"
 
 CTextOutput::CTextOutput(std::FILE* stream, bool raw, const std::string& dataEncoding)
-    : m_stream(stream), m_converter(dataEncoding, raw ? std::string() : TerminalEncoding()) {}
+    : m_stream(stream, raw, dataEncoding), m_converter(dataEncoding, raw ? std::string() : TerminalEncoding()) {}
 
-void CTextOutput::Write(const std::string& text) {
-    const std::string converted = m_converter.ConvertLenient(text);
-    std::fwrite(converted.data(), 1, converted.size(), m_stream);
-}
+void CTextOutput::Write(const std::string& text) { m_stream.Write(m_converter.ConvertLenient(text)); }
 
 namespace {
 

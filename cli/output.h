@@ -1,10 +1,12 @@
 // Writing the data file's text to the terminal: escaping for --dump and
-// conversion to the terminal's encoding unless --raw.
+// conversion to the terminal's encoding unless --raw (on Windows: to a
+// console as UTF-16, see cli/console.h).
 #pragma once
 
 #include <cstdio>
 #include <string>
 
+#include "cli/console.h"
 #include "cli/encoding.h"
 #include "framework/core/text.h"
 
@@ -22,9 +24,9 @@ public:
     // escaped: TAB \t, CR \r, VT \v, FF \f, backslash \\, other bytes below
     // 0x20 as \xHH. Steps by whole characters, so a trail byte 0x5C stays.
     void WriteEscaped(const CString& text);
-    void WritePlain(const char* ascii) { std::fputs(ascii, m_stream); }
+    void WritePlain(const char* ascii) { m_stream.Write(ascii); }
 
 private:
-    std::FILE* m_stream;
+    CConsoleText m_stream;
     CTextConverter m_converter;
 };

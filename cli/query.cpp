@@ -5,17 +5,28 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/console.h"
+#include "cli/data_encoding.h"
 #include "cli/query_runner.h"
 
 int RunQueries(const CliOptions& options, CCliSearch& search) {
-    const CQueryCodec codec(options.raw, options.encoding, TerminalEncoding());
+    const std::string dataEncoding = LoadedTextEncoding(options);
+    const CQueryCodec codec(options.raw, dataEncoding, TerminalEncoding(), ArgumentEncoding());
     if (!codec.IsValid()) {
         std::fprintf(stderr, "kelvaro-query: unknown encoding %s\n", options.encoding.c_str());
         return 2;  // wrong usage
     }
     search.m_nMaxChgTime = options.maxChanges;
 
-    CQueryRunner runner(search, codec, std::cout, std::cerr);
-    if (options.mode == CliOptions::Mode::batch) return runner.AnswerBatch(std::cin);
-    return runner.AnswerOne(options.start, options.end);
+    // A console is written wide; elsewhere the standard streams take bytes.
+    CConsoleStreamBuf outConsole(stdout, options.raw, dataEncoding);
+    CConsoleStreamBuf errConsole(stderr, options.raw, dataEncoding);
+    std::ostream out(outConsole.IsConsole() ? &outConsole : std::cout.rdbuf());
+    std::ostream err(errConsole.IsConsole() ? &errConsole : std::cerr.rdbuf());
+    CQueryRunner runner(search, codec, out, err);
+    const int status =
+        options.mode == CliOptions::Mode::batch ? runner.AnswerBatch(std::cin) : runner.AnswerOne(options.start, options.end);
+    out.flush();
+    err.flush();
+    return status;
 }

@@ -6,13 +6,21 @@ namespace {
 // An empty target makes a converter pass bytes through unchanged.
 std::string TargetOrRaw(bool raw, const std::string& encoding) { return raw ? std::string() : encoding; }
 
+std::string Direction(bool raw, const std::string& from, const std::string& to) {
+    return raw || from.empty() ? std::string() : "from " + from + " to " + to;
+}
+
 }  // namespace
 
-CQueryCodec::CQueryCodec(bool raw, const std::string& dataEncoding, const std::string& terminalEncoding)
+CQueryCodec::CQueryCodec(bool raw, const std::string& dataEncoding, const std::string& terminalEncoding,
+                         const std::string& argumentEncoding)
     : m_toData(terminalEncoding, TargetOrRaw(raw, dataEncoding)),
+      m_argumentToData(argumentEncoding.empty() ? terminalEncoding : argumentEncoding,
+                       argumentEncoding.empty() ? TargetOrRaw(raw, dataEncoding) : dataEncoding),
       m_toTerminal(dataEncoding, TargetOrRaw(raw, terminalEncoding)),
-      m_strDirection(raw || terminalEncoding.empty() ? std::string()
-                                                     : "from " + terminalEncoding + " to " + dataEncoding) {}
+      m_strDirection(Direction(raw, terminalEncoding, dataEncoding)),
+      m_strArgumentDirection(argumentEncoding.empty() ? m_strDirection
+                                                      : Direction(false, argumentEncoding, dataEncoding)) {}
 
 std::string ResultToLines(std::string_view strResult) {
     std::string lines;

@@ -65,11 +65,13 @@ bool CQueryRunner::Answer(const std::string& start, const std::string& end, cons
 bool CQueryRunner::ToData(const char* argName, const std::string& text, const std::string& where,
                           CString& converted) {
     std::string bytes;
-    if (m_codec.ToData(text, bytes)) {
+    const bool fromCommandLine = where.empty();
+    if (fromCommandLine ? m_codec.ArgumentToData(text, bytes) : m_codec.ToData(text, bytes)) {
         converted = CString(bytes);
         return true;
     }
-    ReportError(where, std::string(argName) + " \"" + text + "\" cannot be converted " + m_codec.Describe());
+    const std::string direction = fromCommandLine ? m_codec.DescribeArgument() : m_codec.Describe();
+    ReportError(where, std::string(argName) + " \"" + text + "\" cannot be converted " + direction);
     return false;
 }
 

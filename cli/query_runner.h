@@ -26,7 +26,8 @@ public:
     int AnswerBatch(std::istream& in);
 
 private:
-    // where: "" or "line N: ", to place an error message.
+    // where: "" for the command line's texts, or "line N: " for a batch's,
+    // which also places an error message.
     bool Answer(const std::string& start, const std::string& end, const std::string& where);
     bool ToData(const char* argName, const std::string& text, const std::string& where, CString& converted);
     void ReportError(const std::string& where, const std::string& text);

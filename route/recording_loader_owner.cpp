@@ -15,3 +15,8 @@ void CRecordingLoaderOwner::ReportFileError(const CFileException& error) {
     ++m_nFileErrorReports;
     m_lastFileError = error;
 }
+
+void CRecordingLoaderOwner::ReportMalformedLine(const CMalformedTextException& error) {
+    ++m_nMalformedLineReports;
+    m_lastMalformedLine = error;
+}

@@ -28,16 +28,22 @@ public:
     explicit CRecordingLoaderOwner(CRouteTable& table, Pickers pickers = Pickers::kept)
         : m_table(table), m_bStartKept(pickers != Pickers::unread), m_bEndKept(pickers == Pickers::kept) {}
 
-    // Loads the data file into the table.
-    void Load(const CString& strPathName) { LoadRouteFile(strPathName, this); }
-    // True when the loader reported a file error or running out of memory.
-    bool LoadFailed() const { return m_nFileErrorReports > 0 || m_nOutOfMemoryReports > 0; }
+    // Loads the data file into the table, in the encoding given or detected.
+    void Load(const CString& strPathName, TextEncoding encoding = TextEncoding::detect) {
+        LoadRouteFile(strPathName, this, encoding);
+    }
+    // True when the loader reported a file error, a malformed line or
+    // running out of memory.
+    bool LoadFailed() const {
+        return m_nFileErrorReports > 0 || m_nMalformedLineReports > 0 || m_nOutOfMemoryReports > 0;
+    }
 
     CRouteTable& LoaderRouteTable() override { return m_table; }
     CPickerList& LoaderStartPicker() override;
     CPickerList& LoaderEndPicker() override;
     void ReportOutOfMemory() override { ++m_nOutOfMemoryReports; }
     void ReportFileError(const CFileException& error) override;
+    void ReportMalformedLine(const CMalformedTextException& error) override;
     void RequestExit() override { ++m_nExitRequests; }
 
     CRouteTable& m_table;
@@ -47,6 +53,8 @@ public:
     int m_nFileErrorReports = 0;
     int m_nExitRequests = 0;
     CFileException m_lastFileError{CFileException::none, 0, ""};
+    int m_nMalformedLineReports = 0;
+    CMalformedTextException m_lastMalformedLine{"", 0};
 
 private:
     bool m_bStartKept;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "framework/core/gb18030.h"
 #include "framework/core/mbcs.h"
 #include "framework/core/stdio_file.h"
 #include "framework/core/string_pool.h"
@@ -67,10 +68,10 @@ void EndForOutOfMemory(CRouteLoaderOwner& owner) {
 
 }  // namespace
 
-void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg) {
+void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg, TextEncoding encoding) {
     CRouteLoaderOwner& owner = *pDlg;
     try {
-        CStdioFile file(strPathName);
+        CStdioFile file(strPathName, encoding, [&owner] { return owner.LoadShouldStop(); });
         CString strLine;
         CStringPool names;
         while (!owner.LoadShouldStop() && file.ReadString(strLine)) {
@@ -81,6 +82,8 @@ void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg) {
         }
     } catch (const CFileException& error) {
         owner.ReportFileError(error);
+    } catch (const CMalformedTextException& error) {
+        owner.ReportMalformedLine(error);
     } catch (const std::bad_alloc&) {
         // A record or a line that cannot be allocated: the same end as a
         // full picker, without emptying the pickers.
@@ -101,5 +104,11 @@ CString DescribeFileErrorCause(const CFileException& error) {
 }
 
 CString FormatFileErrorMessage(const CFileException& error) {
-    return "无法读取数据文件“" + CString(error.m_strFileName) + "”：" + DescribeFileErrorCause(error) + "。";
+    return "无法读取数据文件“" + CString(PathAsText(error.m_strFileName)) + "”：" + DescribeFileErrorCause(error) +
+           "。";
+}
+
+CString FormatMalformedLineMessage(const CMalformedTextException& error) {
+    return "数据文件第 " + CString::FromInt(error.m_nLine) + " 行不是有效的 " + CString(error.m_pszEncoding) +
+           " 文本，读到此行为止。";
 }

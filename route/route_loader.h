@@ -6,6 +6,7 @@
 
 #include "framework/core/exceptions.h"
 #include "framework/core/text.h"
+#include "framework/core/text_encoding.h"
 #include "route/picker_list.h"
 #include "route/route_table.h"
 
@@ -25,6 +26,10 @@ public:
     // The file cannot be opened or read: shows which file and why, and
     // returns when the user has closed the message.
     virtual void ReportFileError(const CFileException& error) = 0;
+    // A UTF-8 or UTF-16 file holds a malformed sequence: the routes before
+    // its line are loaded, the load ends there. Shows which line, and
+    // returns when the user has closed the message.
+    virtual void ReportMalformedLine(const CMalformedTextException& error) = 0;
     // After running out of memory: has the exit routine run on the UI
     // thread, which frees every route and ends the program.
     virtual void RequestExit() = 0;
@@ -33,7 +38,8 @@ public:
     virtual bool LoadShouldStop() { return false; }
 };
 
-void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg);
+// encoding: detected from the file unless given (kelvaro-query --encoding).
+void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg, TextEncoding encoding = TextEncoding::detect);
 
 // The loader's message texts, shared by every owner.
 extern const char* const kOutOfMemoryText;   // "内存不足"
@@ -43,3 +49,5 @@ extern const char* const kSystemErrorCaption; // "系统错误"
 CString DescribeFileErrorCause(const CFileException& error);
 // "无法读取数据文件“<path>”：<reason>。"
 CString FormatFileErrorMessage(const CFileException& error);
+// "数据文件第 N 行不是有效的 UTF-8 文本，读到此行为止。" (or UTF-16)
+CString FormatMalformedLineMessage(const CMalformedTextException& error);

@@ -18,6 +18,13 @@ void CQueryDlg::ReportFileError(const CFileException& error) {
     MessageBox(FormatFileErrorMessage(error).GetString(), kSystemErrorCaption, MB_OK | MB_ICONERROR);
 }
 
+// Called by the loader thread only, like a read error part-way: the routes
+// before the line are shown before the message.
+void CQueryDlg::ReportMalformedLine(const CMalformedTextException& error) {
+    m_loader.ShowQueuedEntries();
+    MessageBox(FormatMalformedLineMessage(error).GetString(), kSystemErrorCaption, MB_OK | MB_ICONERROR);
+}
+
 // Posted, not sent: the loader thread must not wait for the UI thread here,
 // and the exit routine must run on the UI thread.
 void CQueryDlg::RequestExit() { PostMessage(WM_COMMAND, MAKEWPARAM(ID_EXIT, 0), 0); }

@@ -47,6 +47,7 @@ public:
     // searches both report through it.
     void ReportOutOfMemory() override;
     void ReportFileError(const CFileException& error) override;
+    void ReportMalformedLine(const CMalformedTextException& error) override;
     // Has the UI thread run the exit routine.
     void RequestExit() override;
     // True once an open or Exit has asked the running loader to stop.

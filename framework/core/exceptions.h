@@ -50,6 +50,19 @@ public:
     std::string m_strFileName;
 };
 
+// A data file read as UTF-8 or UTF-16 holds a sequence that is not valid
+// in that encoding: the data ends before the line that holds it. The reader
+// throws it with the line's number, counted from 1.
+class CMalformedTextException : public CException {
+public:
+    CMalformedTextException(const char* encodingName, long line) : m_pszEncoding(encodingName), m_nLine(line) {}
+
+    const char* Describe() const override { return "malformed text"; }
+
+    const char* m_pszEncoding;  // "UTF-8" or "UTF-16"
+    long m_nLine;
+};
+
 // Runs a standard-library operation that may allocate and turns its failure
 // into the library's own out-of-memory exception.
 template <typename Operation>

@@ -3,6 +3,9 @@
 
 #include <cstring>
 
+#include "framework/core/encoding_detection.h"
+#include "framework/core/unicode_read_stream.h"
+
 namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr char kEndOfData = 0x1A;
@@ -20,9 +23,19 @@ void AppendWithoutNul(std::string& line, const char* bytes, std::size_t count) {
 }
 }  // namespace
 
-CStdioFile::CStdioFile(const CString& strPathName)
+CStdioFile::CStdioFile(const CString& strPathName, TextEncoding encoding, const std::function<bool()>& shouldStop)
     : m_stream(CReadStream::OpenForReading(strPathName)) {
     WithLibraryOutOfMemory([&] { m_buffer.resize(kBufferSize); });
+    CTextHead head = ReadTextHead(*m_stream, encoding, shouldStop);
+    m_encoding = head.encoding;
+    if (m_encoding == TextEncoding::gbk) {
+        // The lines start in the bytes the check read.
+        if (head.bytes.size() > m_buffer.size()) WithLibraryOutOfMemory([&] { m_buffer.resize(head.bytes.size()); });
+        std::memcpy(m_buffer.data(), head.bytes.data(), head.bytes.size());
+        m_end = head.bytes.size();
+    } else {
+        m_stream = std::make_unique<CUnicodeReadStream>(std::move(m_stream), m_encoding, std::move(head.bytes));
+    }
 }
 
 bool CStdioFile::FillBuffer() {
@@ -34,6 +47,16 @@ bool CStdioFile::FillBuffer() {
 }
 
 bool CStdioFile::ReadString(CString& rString) {
+    try {
+        if (!ReadLine(rString)) return false;
+    } catch (const CMalformedTextException& error) {
+        throw CMalformedTextException(error.m_pszEncoding, m_nLinesRead + 1);
+    }
+    ++m_nLinesRead;
+    return true;
+}
+
+bool CStdioFile::ReadLine(CString& rString) {
     std::string line;
     for (;;) {
         if (m_pos == m_end && !FillBuffer()) break;

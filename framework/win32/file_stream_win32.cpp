@@ -1,7 +1,11 @@
 // Win32 implementation of the byte stream: the data file is opened read-only
 // and unshared, so the open fails while another program holds the file and
-// no other program can open it while the loader reads.
+// no other program can open it while the loader reads. Paths arrive in
+// UTF-8 and are opened through the wide functions, so a name of any
+// characters opens in any locale.
 #include <windows.h>
+
+#include <string>
 
 #include "framework/core/file_stream.h"
 
@@ -13,13 +17,30 @@ CFileException::Cause CauseOfError(DWORD error) {
         case ERROR_PATH_NOT_FOUND:
         case ERROR_INVALID_NAME:
         case ERROR_BAD_PATHNAME:
-        case ERROR_INVALID_DRIVE: return CFileException::badPath;
+        case ERROR_INVALID_DRIVE:
+        case ERROR_NO_UNICODE_TRANSLATION: return CFileException::badPath;
         case ERROR_ACCESS_DENIED: return CFileException::accessDenied;
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION: return CFileException::sharingViolation;
         case ERROR_DIRECTORY: return CFileException::isDirectory;
         default: return CFileException::genericException;
     }
+}
+
+// The UTF-8 path as UTF-16. A path that is not valid UTF-8 cannot be in that
+// form; it is taken in the ANSI code page, the form the A functions gave
+// paths in, rather than refused. False when neither converts.
+bool WidePath(const std::string& path, std::wstring& wide) {
+    for (UINT codePage : {static_cast<UINT>(CP_UTF8), static_cast<UINT>(CP_ACP)}) {
+        const DWORD flags = codePage == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
+        const int length = MultiByteToWideChar(codePage, flags, path.c_str(), -1, nullptr, 0);
+        if (length <= 0) continue;
+        wide.assign(static_cast<std::size_t>(length), L'\0');
+        MultiByteToWideChar(codePage, flags, path.c_str(), -1, &wide[0], length);
+        wide.pop_back();  // the terminating NUL
+        return true;
+    }
+    return false;
 }
 
 class CWin32ReadStream : public CReadStream {
@@ -36,6 +57,15 @@ public:
         return got;
     }
 
+    bool CanRewind() override { return GetFileType(m_file) == FILE_TYPE_DISK; }
+
+    void Rewind() override {
+        LARGE_INTEGER start{};
+        if (!SetFilePointerEx(m_file, start, nullptr, FILE_BEGIN)) {
+            throw CFileException(CFileException::readError, static_cast<long>(GetLastError()), m_name);
+        }
+    }
+
 private:
     HANDLE m_file;
     std::string m_name;
@@ -44,11 +74,15 @@ private:
 }  // namespace
 
 std::unique_ptr<CReadStream> CReadStream::OpenForReading(const CString& strPathName) {
-    const DWORD attributes = GetFileAttributesA(strPathName.GetString());
+    std::wstring path;
+    if (!WidePath(strPathName.Bytes(), path)) {
+        throw CFileException(CFileException::badPath, ERROR_NO_UNICODE_TRANSLATION, strPathName.Bytes());
+    }
+    const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         throw CFileException(CFileException::isDirectory, ERROR_DIRECTORY, strPathName.Bytes());
     }
-    HANDLE file = CreateFileA(strPathName.GetString(), GENERIC_READ, 0 /* unshared */, nullptr, OPEN_EXISTING,
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, 0 /* unshared */, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();

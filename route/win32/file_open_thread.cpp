@@ -35,6 +35,7 @@ public:
         m_owner.ReportOutOfMemory();
     }
     void ReportFileError(const CFileException& error) override { m_owner.ReportFileError(error); }
+    void ReportMalformedLine(const CMalformedTextException& error) override { m_owner.ReportMalformedLine(error); }
     void RequestExit() override { m_owner.RequestExit(); }
     bool LoadShouldStop() override { return m_owner.LoadShouldStop(); }
 

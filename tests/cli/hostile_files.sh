@@ -93,7 +93,8 @@ rule_lines() {
 
 # --- random binary bytes -----------------------------------------------------
 random="$dir/random.bin"
-head -c 262144 /dev/urandom >"$random"
+# (the first byte fixed, so that no byte-order mark makes it UTF-16 or UTF-8)
+{ printf 'x'; head -c 262143 /dev/urandom; } >"$random"
 keep "$random"
 run "$random" --dump --raw
 answered "random bytes dump"

@@ -45,7 +45,7 @@ rm -f "$errors"
 err=$(LC_ALL=C "$tool" "$data" 甲 乙 2>&1 >/dev/null); status=$?
 check "unconvertible START status" 2 "$status"
 case $err in
-  "kelvaro-query: START "*" cannot be converted from ANSI_X3.4-1968 to GBK") ;;
+  "kelvaro-query: START "*" cannot be converted from ANSI_X3.4-1968 to GB18030") ;;
   *) check "unconvertible START message" "kelvaro-query: START ... cannot be converted" "$err" ;;
 esac
 

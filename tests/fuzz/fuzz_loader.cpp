@@ -1,10 +1,18 @@
-// Fuzz target: any bytes as a data file. Each input is loaded three ways (in
-// one read, in short reads, and with a read error part-way), and the table
-// and the pickers are checked against the reading and splitting rules.
+// Fuzz target: any bytes as a data file. Each input is loaded with its
+// encoding detected three ways (in one read, in short reads, and with a read
+// error part-way), and read as UTF-8 and as UTF-16 in one read and in short
+// reads; the table, the pickers and a malformed line's report are checked
+// against the reading and splitting rules over the text as iconv decodes the
+// whole input at once.
+#include <iconv.h>
+
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <algorithm>
+#include <cstring>
 
 #include "framework/core/mbcs.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -94,6 +102,95 @@ void CheckNames(const CRouteTable& table) {
     }
 }
 
+// What a load must give: the lines, and the line a malformed sequence ends
+// the data at (0: none).
+struct Expected {
+    std::vector<std::string> lines;
+    long malformedLine = 0;
+};
+
+// Converts as far as the input is valid; false when it stopped short.
+bool IconvPrefix(const char* from, const std::string& bytes, std::string& out) {
+    iconv_t handle = iconv_open("GB18030", from);
+    FUZZ_CHECK(handle != reinterpret_cast<iconv_t>(-1), std::string("no iconv from ") + from);
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    std::string buffer(bytes.size() * 4 + 16, '\0');
+    char* outPtr = &buffer[0];
+    std::size_t outLeft = buffer.size();
+    iconv(handle, &in, &inLeft, &outPtr, &outLeft);
+    iconv_close(handle);
+    out.assign(buffer.data(), buffer.size() - outLeft);
+    return inLeft == 0;
+}
+
+bool StartsWith(const std::string& bytes, const char* mark) { return bytes.compare(0, std::strlen(mark), mark) == 0; }
+
+// The encoding rules, worked out on the whole input: a byte-order mark, else
+// the data up to 0x1A valid UTF-8 (as iconv judges it) with a byte beyond
+// ASCII, else GBK.
+TextEncoding Detect(const std::string& bytes) {
+    if (StartsWith(bytes, "\xEF\xBB\xBF")) return TextEncoding::utf8;
+    if (StartsWith(bytes, "\xFF\xFE")) return TextEncoding::utf16le;
+    if (StartsWith(bytes, "\xFE\xFF")) return TextEncoding::utf16be;
+    const std::string data = bytes.substr(0, bytes.find('\x1A'));
+    std::string ignored;
+    const bool nonAscii = std::any_of(data.begin(), data.end(), [](char c) { return (c & 0x80) != 0; });
+    return nonAscii && IconvPrefix("UTF-8", data, ignored) ? TextEncoding::utf8 : TextEncoding::gbk;
+}
+
+Expected ExpectedLoad(const std::string& bytes, TextEncoding encoding) {
+    if (encoding == TextEncoding::detect) encoding = Detect(bytes);
+    if (encoding == TextEncoding::gbk) return {DataFileLines(bytes), 0};
+    const char* from = encoding == TextEncoding::utf8 ? "UTF-8" : encoding == TextEncoding::utf16be ? "UTF-16BE" : "UTF-16LE";
+    const char* mark = encoding == TextEncoding::utf8 ? "\xEF\xBB\xBF" : encoding == TextEncoding::utf16be ? "\xFE\xFF" : "\xFF\xFE";
+    const std::string text = StartsWith(bytes, mark) ? bytes.substr(std::strlen(mark)) : bytes;
+    std::string decoded;
+    if (IconvPrefix(from, text, decoded) || decoded.find('\x1A') != std::string::npos) return {DataFileLines(decoded), 0};
+    // The data ends before the line that holds the malformed sequence.
+    const std::size_t lineEnd = decoded.rfind('\n');
+    Expected expected;
+    expected.lines = DataFileLines(lineEnd == std::string::npos ? std::string() : decoded.substr(0, lineEnd + 1));
+    expected.malformedLine = static_cast<long>(std::count(decoded.begin(), decoded.end(), '\n')) + 1;
+    return expected;
+}
+
+// Loads the bytes whole and in short reads in the encoding, and checks both
+// against the rules; answers the routes of the whole load.
+std::vector<std::string> CheckLoad(const std::string& bytes, TextEncoding encoding, const Expected& expected,
+                                   const std::vector<std::size_t>& shortReads) {
+    const std::string how = "read as " + std::string(TextEncodingName(encoding)) +
+                            (encoding == TextEncoding::detect ? " (detected)" : "") + ": ";
+    CRouteTable whole;
+    CRecordingLoaderOwner wholeOwner(whole);
+    LoadFromMemory({bytes, {}, memory_files::kNever}, wholeOwner, encoding);
+    FUZZ_CHECK(wholeOwner.m_nFileErrorReports == 0 && wholeOwner.m_nOutOfMemoryReports == 0, how + "a clean load reported a failure");
+    FUZZ_CHECK(wholeOwner.m_nMalformedLineReports == (expected.malformedLine != 0 ? 1 : 0), how + "malformed text not reported as iconv finds it");
+    if (expected.malformedLine != 0) {
+        FUZZ_CHECK(wholeOwner.m_lastMalformedLine.m_nLine == expected.malformedLine,
+                   how + "malformed text reported at line " + std::to_string(wholeOwner.m_lastMalformedLine.m_nLine) +
+                       ", not " + std::to_string(expected.malformedLine));
+    }
+    const std::vector<std::string> routes = DescribeRoutes(whole);
+    FUZZ_CHECK(routes.size() == expected.lines.size(),
+              how + "route count " + std::to_string(routes.size()) + " for " + std::to_string(expected.lines.size()) + " lines");
+    for (std::size_t i = 0; i < expected.lines.size(); ++i) {
+        FUZZ_CHECK(routes[i] == ExpectedRoute(expected.lines[i]), how + "line " + std::to_string(i) + " read as " + routes[i]);
+    }
+    CheckNames(whole);
+    CheckPickers(wholeOwner, whole);
+
+    CRouteTable pieces;
+    CRecordingLoaderOwner piecesOwner(pieces);
+    LoadFromMemory({bytes, shortReads, memory_files::kNever}, piecesOwner, encoding);
+    FUZZ_CHECK(DescribeRoutes(pieces) == routes, how + "short reads gave another table");
+    FUZZ_CHECK(piecesOwner.m_start.Entries() == wholeOwner.m_start.Entries(), how + "short reads gave other picker entries");
+    FUZZ_CHECK(piecesOwner.m_nMalformedLineReports == wholeOwner.m_nMalformedLineReports &&
+                   piecesOwner.m_lastMalformedLine.m_nLine == wholeOwner.m_lastMalformedLine.m_nLine,
+               how + "short reads reported malformed text otherwise");
+    return routes;
+}
+
 // Read sizes taken from the bytes themselves, so that each input brings its
 // own pattern of short reads; 1 to 13 bytes, often across a CR LF.
 std::vector<std::size_t> ShortReads(const std::string& bytes) {
@@ -114,36 +211,28 @@ std::size_t FailureOffset(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-
-    CRouteTable whole;
-    CRecordingLoaderOwner wholeOwner(whole);
-    LoadFromMemory({bytes, {}, memory_files::kNever}, wholeOwner);
-    FUZZ_CHECK(wholeOwner.m_nFileErrorReports == 0 && wholeOwner.m_nOutOfMemoryReports == 0, "a clean load reported a failure");
-
-    const std::vector<std::string> lines = DataFileLines(bytes);
-    const std::vector<std::string> routes = DescribeRoutes(whole);
-    FUZZ_CHECK(routes.size() == lines.size(),
-              "route count " + std::to_string(routes.size()) + " for " + std::to_string(lines.size()) + " lines");
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        FUZZ_CHECK(routes[i] == ExpectedRoute(lines[i]), "line " + std::to_string(i) + " read as " + routes[i]);
+    const std::vector<std::size_t> shortReads = ShortReads(bytes);
+    for (TextEncoding forced : {TextEncoding::utf8, TextEncoding::utf16le}) {
+        CheckLoad(bytes, forced, ExpectedLoad(bytes, forced), shortReads);
     }
-    CheckNames(whole);
-    CheckPickers(wholeOwner, whole);
+    const std::vector<std::string> routes =
+        CheckLoad(bytes, TextEncoding::detect, ExpectedLoad(bytes, TextEncoding::detect), shortReads);
 
-    CRouteTable pieces;
-    CRecordingLoaderOwner piecesOwner(pieces);
-    LoadFromMemory({bytes, ShortReads(bytes), memory_files::kNever}, piecesOwner);
-    FUZZ_CHECK(DescribeRoutes(pieces) == routes, "short reads gave another table");
-    FUZZ_CHECK(piecesOwner.m_start.Entries() == wholeOwner.m_start.Entries(), "short reads gave other picker entries");
-
+    // A read error part-way: the encoding is judged on what could be read,
+    // and the routes before the error are those of a file that ends there.
     CRouteTable broken;
     CRecordingLoaderOwner brokenOwner(broken);
-    LoadFromMemory({bytes, ShortReads(bytes), FailureOffset(bytes)}, brokenOwner);
+    const std::size_t failAt = FailureOffset(bytes);
+    LoadFromMemory({bytes, shortReads, failAt}, brokenOwner);
     const std::vector<std::string> partial = DescribeRoutes(broken);
-    FUZZ_CHECK(brokenOwner.m_nFileErrorReports <= 1, "a read error reported twice");
-    FUZZ_CHECK(brokenOwner.m_nFileErrorReports == 1 || partial == routes, "no error reported, yet the table differs");
-    FUZZ_CHECK(partial.size() <= routes.size() && std::equal(partial.begin(), partial.end(), routes.begin()),
-              "a read error left routes that a clean load does not have");
+    FUZZ_CHECK(brokenOwner.m_nFileErrorReports + brokenOwner.m_nMalformedLineReports <= 1, "a load reported twice");
+    FUZZ_CHECK(brokenOwner.m_nFileErrorReports + brokenOwner.m_nMalformedLineReports == 1 || partial == routes,
+               "no error reported, yet the table differs");
+    const Expected readable = ExpectedLoad(bytes.substr(0, failAt), TextEncoding::detect);
+    std::vector<std::string> readableRoutes;
+    for (const std::string& line : readable.lines) readableRoutes.push_back(ExpectedRoute(line));
+    FUZZ_CHECK(partial.size() <= readableRoutes.size() && std::equal(partial.begin(), partial.end(), readableRoutes.begin()),
+              "a read error left routes that the readable part does not give");
     CheckPickers(brokenOwner, broken);
     return 0;
 }

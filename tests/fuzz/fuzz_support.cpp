@@ -8,9 +8,9 @@ namespace {
 const char kFuzzPath[] = "/fuzz/input.txt";
 }
 
-void LoadFromMemory(memory_files::MemoryFile file, CRecordingLoaderOwner& owner) {
+void LoadFromMemory(memory_files::MemoryFile file, CRecordingLoaderOwner& owner, TextEncoding encoding) {
     memory_files::Serve(kFuzzPath, std::move(file));
-    owner.Load(CString(kFuzzPath));
+    owner.Load(CString(kFuzzPath), encoding);
     memory_files::Forget();
 }
 

@@ -9,8 +9,10 @@
 #include "route/recording_loader_owner.h"
 #include "tests/fuzz/memory_files.h"
 
-// Serves the file from memory and runs the loader over it.
-void LoadFromMemory(memory_files::MemoryFile file, CRecordingLoaderOwner& owner);
+// Serves the file from memory and runs the loader over it, in the encoding
+// given or detected.
+void LoadFromMemory(memory_files::MemoryFile file, CRecordingLoaderOwner& owner,
+                    TextEncoding encoding = TextEncoding::detect);
 
 // Prints the message and aborts, so libFuzzer keeps the input. A macro, so
 // that the message is only put together when the check fails.

@@ -32,7 +32,7 @@ std::string ListRaw(const std::string& fileBytes, Listing listing) {
 
 TEST(DumpListingTest, RawDumpShowsEveryLoaderRuleUnambiguously) {
     const std::string file =
-        "\xEF\xBB\xBF" "1 A B\r\n"      // byte-order mark kept in the first name
+        "1 A B\r\n"                      // (a byte-order mark would make this UTF-8)
         "\r\n"                          // empty line: a route without name or stations
         "   \n"                         // blanks only: the same
         "12\tA B\\C\n"                  // tab in the name, backslash in a station
@@ -42,7 +42,7 @@ TEST(DumpListingTest, RawDumpShowsEveryLoaderRuleUnambiguously) {
         "\x81\x5C \x95\x5C\x81\x20\n"   // GBK trail bytes 0x5C and 0x20 are not escaped
         "last Z\x1A" "ignored after Ctrl+Z\n";
     const std::string expected =
-        "\xEF\xBB\xBF" "1\tA\tB\n"
+        "1\tA\tB\n"
         "\n"
         "\n"
         "12\\tA\tB\\\\C\n"

@@ -84,6 +84,7 @@ public:
     CPickerList& LoaderEndPicker() override { return m_end; }
     void ReportOutOfMemory() override {}
     void ReportFileError(const CFileException&) override {}
+    void ReportMalformedLine(const CMalformedTextException&) override {}
     void RequestExit() override {}
     bool LoadShouldStop() override { return m_gate.StopRequested(); }
 

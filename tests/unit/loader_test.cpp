@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, LoaderLineTest, ::testing::Values(
     LineCase{"ctrlZEndsData", "1 A\n2 B\x1A" "3 C\n", "[1|A][2|B]"},
     LineCase{"ctrlZFirst", "\x1A" "1 A\n", ""},
     LineCase{"lastLineWithoutEnd", "1 A\n2 B", "[1|A][2|B]"},
-    LineCase{"utf8BomKept", "\xEF\xBB\xBF" "1 A\n", "[\xEF\xBB\xBF" "1|A]"},
+    LineCase{"utf8BomReadsAsUtf8", "\xEF\xBB\xBF" "1 A\n", "[1|A]"},
     LineCase{"longLine", "1 " + kLongStation + " B\n", "[1|" + kLongStation + "|B]"},
     LineCase{"caseVariantsStored", "12 A a\n", "[12|A|a]"},
     LineCase{"markedStation", "12 $12\n", "[12|$12]"},

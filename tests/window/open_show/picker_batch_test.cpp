@@ -185,6 +185,7 @@ public:
     CPickerList& LoaderEndPicker() override { return m_handoff.EndPicker(); }
     void ReportOutOfMemory() override { ++m_nOutOfMemoryReports; }
     void ReportFileError(const CFileException&) override { ++m_nFileErrors; }
+    void ReportMalformedLine(const CMalformedTextException&) override { ++m_nFileErrors; }
     void RequestExit() override { ++m_nExitRequests; }
     bool LoadShouldStop() override {
         if (m_nLinesAsked++ == m_nFailAtLine) throw std::bad_alloc();

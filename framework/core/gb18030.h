@@ -1,0 +1,36 @@
+// Conversion of UTF-8 to GB18030, the encoding text is held in once read.
+// GB18030 encodes every Unicode scalar value, so valid UTF-8 always converts:
+// through iconv on POSIX, through the system's code page 54936 on Windows.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CGb18030Encoder {
+public:
+    CGb18030Encoder();
+    ~CGb18030Encoder();
+    CGb18030Encoder(const CGb18030Encoder&) = delete;
+    CGb18030Encoder& operator=(const CGb18030Encoder&) = delete;
+
+    // Appends the valid UTF-8 text converted. False when the system lacks the
+    // conversion or refuses the text; what was appended is then incomplete.
+    bool AppendUtf8(std::string_view utf8, std::string& gb18030);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// A path in the form the file functions take it (UTF-8 on Windows, the
+// bytes given elsewhere) as text for a message among GB18030 texts: on
+// Windows converted, elsewhere unchanged.
+std::string PathAsText(const std::string& path);
+
+#ifdef _WIN32
+// GB18030 text as UTF-16, through code page 54936 or, where the system
+// lacks it, GBK's code page 936 and the four-byte arithmetic. Bytes that
+// make no character become U+FFFD; false when there were any.
+bool WideFromGb18030(std::string_view text, std::wstring& wide);
+#endif

@@ -1,0 +1,17 @@
+// The encodings a data file is read in. Text is held in GB18030 once read:
+// a GBK file keeps its bytes (GBK is a subset of GB18030), a UTF-8 or UTF-16
+// file is converted as it is read, so names compare byte for byte alike
+// whichever encoding the file was saved in.
+#pragma once
+
+enum class TextEncoding {
+    detect,   // decided from the file itself (see encoding_detection.h)
+    gbk,      // bytes kept as they are: GBK, or a multibyte encoding the user named
+    utf8,     // a leading byte-order mark is skipped
+    utf16,    // the byte-order mark decides; little-endian without one
+    utf16le,
+    utf16be,
+};
+
+// "GBK", "UTF-8" or "UTF-16", for messages.
+const char* TextEncodingName(TextEncoding encoding);

@@ -1,0 +1,123 @@
+// UTF-8 checking and UTF-16 decoding by the Unicode rules.
+#include "framework/core/utf_check.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Bytes 0x00 to 0x7F, eight at a time: text is mostly ASCII blanks, digits
+// and Latin names, and this run is where a check spends its time.
+std::size_t AsciiRun(const unsigned char* bytes, std::size_t count) {
+    std::size_t pos = 0;
+    for (; pos + 8 <= count; pos += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + pos, 8);
+        if (word & 0x8080808080808080ULL) break;
+    }
+    while (pos < count && bytes[pos] < 0x80) ++pos;
+    return pos;
+}
+
+// The length of the UTF-8 sequence that starts at bytes[0] and the range its
+// second byte must lie in (narrower than 0x80..0xBF after E0, ED, F0 and F4,
+// which is what rules out overlong forms, surrogates and values beyond
+// U+10FFFF); 0 for a byte no sequence may start with.
+std::size_t SequenceLength(unsigned char lead, unsigned char& low, unsigned char& high) {
+    low = 0x80;
+    high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+        return 4;
+    }
+    return 0;
+}
+
+void AppendUtf8(std::uint32_t value, std::string& out) {
+    if (value < 0x80) {
+        out += static_cast<char>(value);
+    } else if (value < 0x800) {
+        out += static_cast<char>(0xC0 | (value >> 6));
+        out += static_cast<char>(0x80 | (value & 0x3F));
+    } else if (value < 0x10000) {
+        out += static_cast<char>(0xE0 | (value >> 12));
+        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (value & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (value >> 18));
+        out += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (value & 0x3F));
+    }
+}
+
+}  // namespace
+
+CUtfCheck CheckUtf8(const char* text, std::size_t count) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    CUtfCheck check;
+    std::size_t pos = 0;
+    for (;;) {
+        pos += AsciiRun(bytes + pos, count - pos);
+        if (pos == count) break;
+        unsigned char low;
+        unsigned char high;
+        const std::size_t length = SequenceLength(bytes[pos], low, high);
+        if (length == 0) {
+            check.bMalformed = true;
+            break;
+        }
+        std::size_t i = 1;
+        for (; i < length && pos + i < count; ++i) {
+            const unsigned char byte = bytes[pos + i];
+            if (i == 1 ? (byte < low || byte > high) : (byte < 0x80 || byte > 0xBF)) break;
+        }
+        if (i < length) {
+            check.bMalformed = pos + i < count;  // else cut by the end of the block
+            break;
+        }
+        check.bNonAscii = true;
+        pos += length;
+    }
+    check.nValid = pos;
+    return check;
+}
+
+CUtfCheck AppendUtf16AsUtf8(const char* text, std::size_t count, bool bBigEndian, std::string& utf8) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    auto unitAt = [&](std::size_t pos) -> std::uint32_t {
+        return bBigEndian ? (bytes[pos] << 8 | bytes[pos + 1]) : (bytes[pos + 1] << 8 | bytes[pos]);
+    };
+    CUtfCheck check;
+    std::size_t pos = 0;
+    while (pos + 2 <= count) {
+        std::uint32_t value = unitAt(pos);
+        std::size_t length = 2;
+        if (value >= 0xDC00 && value <= 0xDFFF) {
+            check.bMalformed = true;
+            break;
+        }
+        if (value >= 0xD800 && value <= 0xDBFF) {
+            if (pos + 4 > count) break;  // the low surrogate is in the next block
+            const std::uint32_t low = unitAt(pos + 2);
+            if (low < 0xDC00 || low > 0xDFFF) {
+                check.bMalformed = true;
+                break;
+            }
+            value = 0x10000 + ((value - 0xD800) << 10) + (low - 0xDC00);
+            length = 4;
+        }
+        if (value >= 0x80) check.bNonAscii = true;
+        AppendUtf8(value, utf8);
+        pos += length;
+    }
+    check.nValid = pos;
+    return check;
+}

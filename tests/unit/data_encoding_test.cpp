@@ -1,0 +1,319 @@
+// Data files in GBK, UTF-8 and UTF-16: which encoding a file is read in, the
+// reading rules on decoded text, malformed text ending the load at its line,
+// and the same network saved in every encoding giving the same table,
+// pickers and answers.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "cli/cli_search.h"
+#include "cli/encoding.h"
+#include "framework/core/gb18030_ranges.h"
+#include "framework/core/stdio_file.h"
+#include "route/route_loader.h"
+#include "tests/unit/test_support.h"
+
+namespace {
+
+// UTF-8 as UTF-16 code units, for files the test writes in UTF-16. The input
+// is valid UTF-8 (made by the converter or written here).
+std::string Utf16(const std::string& utf8, bool bigEndian) {
+    std::string out;
+    auto put = [&](unsigned unit) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        unsigned value = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        for (std::size_t k = 1; k < length; ++k) value = value << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        if (value >= 0x10000) {
+            put(0xD800 + ((value - 0x10000) >> 10));
+            put(0xDC00 + ((value - 0x10000) & 0x3FF));
+        } else {
+            put(value);
+        }
+        i += length;
+    }
+    return out;
+}
+
+std::string Utf16Le(const std::string& utf8) { return Utf16(utf8, false); }
+
+std::string Repeated(const std::string& text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
+const std::string kUtf8Bom = "\xEF\xBB\xBF";
+const std::string kUtf16LeBom = "\xFF\xFE";
+
+TextEncoding EncodingOfFile(const std::string& bytes) {
+    TempDataFile file(bytes);
+    return CStdioFile(CString(file.Path())).Encoding();
+}
+
+// ---------------------------------------------------------------------------
+
+struct DetectionCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding expected;
+};
+
+class EncodingDetectionTest : public ::testing::TestWithParam<DetectionCase> {};
+
+TEST_P(EncodingDetectionTest, ChoosesTheEncodingTheRulesGive) {
+    EXPECT_EQ(EncodingOfFile(GetParam().bytes), GetParam().expected);
+}
+
+// Beyond the first block the detection reads, so the rest of the file is
+// checked and the file read again from its start.
+const std::string kPastFirstBlock(70000, 'a');
+
+INSTANTIATE_TEST_SUITE_P(Files, EncodingDetectionTest, ::testing::Values(
+    DetectionCase{"empty", "", TextEncoding::gbk},
+    DetectionCase{"asciiOnly", "1 A B\n", TextEncoding::gbk},
+    DetectionCase{"gbk", "1 火车站 机场\n", TextEncoding::gbk},
+    DetectionCase{"utf8", u8"1 火车站 机场\n", TextEncoding::utf8},
+    DetectionCase{"utf8BomAsciiOnly", kUtf8Bom + "1 A\n", TextEncoding::utf8},
+    DetectionCase{"utf8BomThenInvalid", kUtf8Bom + "1 \xFF\n", TextEncoding::utf8},
+    DetectionCase{"utf16LeBom", kUtf16LeBom + std::string("1\0", 2), TextEncoding::utf16le},
+    DetectionCase{"utf16BeBom", std::string("\xFE\xFF\0" "1", 4), TextEncoding::utf16be},
+    DetectionCase{"overlongSlash", "1 \xC0\xAF\n", TextEncoding::gbk},
+    DetectionCase{"surrogateInUtf8", "1 \xED\xA0\x80\n", TextEncoding::gbk},
+    DetectionCase{"beyondU10FFFF", "1 \xF4\x90\x80\x80\n", TextEncoding::gbk},
+    DetectionCase{"cutAtTheEnd", u8"1 火车站 机" + std::string("\xE5\x9C"), TextEncoding::gbk},
+    DetectionCase{"invalidOnlyAfterCtrlZ", u8"1 火车站\n\x1A" "\xFF\xFE", TextEncoding::utf8},
+    DetectionCase{"nonAsciiOnlyAfterCtrlZ", "1 A\n\x1A" + std::string(u8"机场"), TextEncoding::gbk},
+    DetectionCase{"utf8PastFirstBlock", kPastFirstBlock + u8" 机场\n", TextEncoding::utf8},
+    DetectionCase{"invalidPastFirstBlock", u8"1 机场 " + kPastFirstBlock + "\xB3\xA1\n", TextEncoding::gbk},
+    DetectionCase{"characterAcrossBlocks", std::string(65535, 'a') + u8"机场\n", TextEncoding::utf8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+
+struct DecodedCase {
+    const char* name;
+    std::string bytes;
+    std::string table;  // DescribeTable of the result, GB18030
+};
+
+class DecodedRulesTest : public ::testing::TestWithParam<DecodedCase> {};
+
+TEST_P(DecodedRulesTest, ApplyTheReadingRulesToTheDecodedText) {
+    TestLoaderOwner owner;
+    owner.LoadBytes(GetParam().bytes);
+    EXPECT_FALSE(owner.LoadFailed());
+    EXPECT_EQ(DescribeTable(owner.m_table), GetParam().table);
+}
+
+// 业 is U+4E1A and 上 is U+4E0A: in UTF-16 one byte of each is 0x1A or 0x0A,
+// which must neither end the data nor a line; NUL, LF, CR LF and 0x1A count
+// only as whole characters. 𪨶 (U+2AA36) is a surrogate pair in UTF-16 and
+// four bytes in GB18030.
+INSTANTIATE_TEST_SUITE_P(Files, DecodedRulesTest, ::testing::Values(
+    DecodedCase{"utf8BomDropped", kUtf8Bom + "1 A\n", "[1|A]"},
+    DecodedCase{"utf8", u8"1 火车站 机场\r\n2 机场\n", "[1|火车站|机场][2|机场]"},
+    DecodedCase{"utf16ByteValuesInsideCharacters", kUtf16LeBom + Utf16Le(u8"1 业务 上海\n2 A\n"), "[1|业务|上海][2|A]"},
+    DecodedCase{"utf16CrLfNulAndCtrlZ",
+                kUtf16LeBom + Utf16Le(u8"1 火车站\r\n2 机" + std::string(1, '\0') + u8"场\n3 A\x1A" "4 B\n"),
+                "[1|火车站][2|机场][3|A]"},
+    DecodedCase{"utf16NulAfterLastLineEndIsNoLine", kUtf16LeBom + Utf16Le(std::string("1 A\n\0", 5)), "[1|A]"},
+    DecodedCase{"utf16BigEndian", "\xFE\xFF" + Utf16(u8"1 火车站 机场\n", true), "[1|火车站|机场]"},
+    DecodedCase{"outsideGbk", u8"1 \U0002AA36 A\n", "[1|\x98\x36\xCC\x30|A]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+
+struct MalformedCase {
+    const char* name;
+    std::string bytes;
+    std::string loaded;  // DescribeTable of the routes before the line
+    long line;
+    const char* encoding;
+};
+
+class MalformedTextTest : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedTextTest, EndsTheLoadAtTheLineAndNamesIt) {
+    TestLoaderOwner owner;
+    owner.LoadBytes(GetParam().bytes);
+    EXPECT_EQ(DescribeTable(owner.m_table), GetParam().loaded);
+    ASSERT_EQ(owner.m_nMalformedLineReports, 1);
+    EXPECT_EQ(owner.m_nFileErrorReports, 0);
+    EXPECT_EQ(owner.m_lastMalformedLine.m_nLine, GetParam().line);
+    EXPECT_STREQ(owner.m_lastMalformedLine.m_pszEncoding, GetParam().encoding);
+    // The picker entries of the routes before the line stay.
+    EXPECT_EQ(owner.m_start.Entries().empty(), GetParam().loaded.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MalformedTextTest, ::testing::Values(
+    MalformedCase{"invalidByte", kUtf8Bom + u8"1 甲 乙\n2 乙 丙\n3 丙 \xFF 丁\n4 丁 戊\n", "[1|甲|乙][2|乙|丙]", 3, "UTF-8"},
+    MalformedCase{"atTheStartOfALine", kUtf8Bom + u8"1 甲\n\x80" "2 乙\n", "[1|甲]", 2, "UTF-8"},
+    MalformedCase{"onTheFirstLine", kUtf8Bom + "\xC3\x28 A\n", "", 1, "UTF-8"},
+    MalformedCase{"cutByTheEndOfTheFile", kUtf8Bom + u8"1 甲\n2 乙" + std::string("\xE4\xB8"), "[1|甲]", 2, "UTF-8"},
+    MalformedCase{"loneLowSurrogate", kUtf16LeBom + Utf16Le(u8"1 甲\n2 ") + std::string("\x00\xDC", 2) + Utf16Le("\n"), "[1|甲]", 2,
+                  "UTF-16"},
+    MalformedCase{"highSurrogateWithoutLow", kUtf16LeBom + Utf16Le(u8"1 甲\n2 乙\n3 ") + "\x3D\xD8" + Utf16Le("A\n"),
+                  "[1|甲][2|乙]", 3, "UTF-16"},
+    MalformedCase{"oddByteAtTheEnd", kUtf16LeBom + Utf16Le(u8"1 甲\n2 乙") + "A", "[1|甲]", 2, "UTF-16"},
+    MalformedCase{"pastTheFirstBlocks", kUtf8Bom + std::string(200000, '\n') + "1 \xFF\n", Repeated("[]", 200000),
+                  200001, "UTF-8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MalformedTextMessageTest, NamesTheLineAndTheEncoding) {
+    EXPECT_EQ(FormatMalformedLineMessage(CMalformedTextException("UTF-8", 12)).Bytes(),
+              "数据文件第 12 行不是有效的 UTF-8 文本，读到此行为止。");
+}
+
+TEST(ForcedEncodingTest, ReadsTheFileInTheEncodingGiven) {
+    TempDataFile file(u8"1 火车 机场\n");
+    TestLoaderOwner asGbk;
+    asGbk.Load(CString(file.Path()), TextEncoding::gbk);
+    EXPECT_EQ(DescribeTable(asGbk.m_table), u8"[1|火车|机场]") << "the bytes were not kept";
+
+    TempDataFile utf16(Utf16Le(u8"1 火车站 机场\n"));
+    TestLoaderOwner asUtf16;
+    asUtf16.Load(CString(utf16.Path()), TextEncoding::utf16);
+    EXPECT_EQ(DescribeTable(asUtf16.m_table), "[1|火车站|机场]") << "UTF-16 without a mark is little-endian";
+
+    TempDataFile gbk("1 火车站 机场\n");
+    TestLoaderOwner asUtf8;
+    asUtf8.Load(CString(gbk.Path()), TextEncoding::utf8);
+    EXPECT_EQ(asUtf8.m_nMalformedLineReports, 1);
+    EXPECT_EQ(asUtf8.m_lastMalformedLine.m_nLine, 1);
+}
+
+#ifndef _WIN32
+std::string Utf8Of(std::uint32_t codePoint) {
+    std::string text;
+    if (codePoint < 0x80) {
+        text += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        text += static_cast<char>(0xC0 | codePoint >> 6);
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        text += static_cast<char>(0xE0 | codePoint >> 12);
+        text += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | codePoint >> 18);
+        text += static_cast<char>(0x80 | (codePoint >> 12 & 0x3F));
+        text += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    return text;
+}
+
+// The four-byte arithmetic that stands in for code page 54936 where Windows
+// (Wine) lacks it, held against iconv's GB18030 for every character of the
+// Basic Multilingual Plane and a sample of the other planes.
+TEST(Gb18030FourByteTest, AgreesWithIconvOnEveryCharacter) {
+    const CTextConverter iconvGb18030("UTF-8", "GB18030");
+    int differences = 0;
+    std::vector<std::uint32_t> codePoints;
+    for (std::uint32_t codePoint = 0x80; codePoint <= 0xFFFF; ++codePoint) {
+        if (codePoint < 0xD800 || codePoint > 0xDFFF) codePoints.push_back(codePoint);
+    }
+    for (std::uint32_t codePoint : {0x10000u, 0x20000u, 0x2AA36u, 0x10FFFFu}) codePoints.push_back(codePoint);
+    for (std::uint32_t codePoint : codePoints) {
+        std::string expected;
+        // A few private-use characters iconv leaves out: nothing to hold to.
+        if (!iconvGb18030.ConvertStrict(Utf8Of(codePoint), expected)) continue;
+        std::string fourBytes;
+        const bool encoded = AppendGb18030FourByte(codePoint, fourBytes);
+        const bool agrees = expected.size() == 4 ? encoded && fourBytes == expected : !encoded;
+        if (!agrees && ++differences <= 5) ADD_FAILURE() << "U+" << std::hex << codePoint;
+    }
+    EXPECT_EQ(differences, 0);
+}
+#endif
+
+// ---------------------------------------------------------------------------
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A network loaded into the tool's search with its pickers kept.
+struct LoadedNetwork {
+    explicit LoadedNetwork(const std::string& bytes) : owner(search) { LoadBytes(owner, bytes); }
+
+    std::string Answer(const std::string& start, const std::string& end) {
+        search.m_strStart = CString(start);
+        search.m_strEnd = CString(end);
+        search.AnswerChangedQuery();
+        return search.m_strResult.Bytes();
+    }
+
+    CCliSearch search;
+    CRecordingLoaderOwner owner;
+};
+
+struct SavedAs {
+    const char* name;
+    std::string (*save)(const std::string& utf8);
+};
+
+class RealNetworkEncodingTest : public ::testing::TestWithParam<const char*> {};
+
+// Each network, saved by the test in UTF-8 with and without a byte-order
+// mark and in UTF-16 with one, against the GBK file: the same table, the
+// same picker entries, and the same answers to a sample of queries of every
+// kind at the default limit.
+TEST_P(RealNetworkEncodingTest, EverySavedFormGivesTheSameNetwork) {
+    const std::string path = std::string(KELVARO_SHARED_DATA_DIR) + "/" + GetParam();
+    const std::string gbk = ReadWholeFile(path);
+    if (gbk.empty()) GTEST_SKIP() << "real network " << path << " is absent; comparison skipped";
+    std::string utf8;
+    ASSERT_TRUE(CTextConverter("GBK", "UTF-8").ConvertStrict(gbk, utf8));
+
+    LoadedNetwork original(gbk);
+    ASSERT_GT(original.search.GetRouteCount(), 10);
+    const CRouteTable& table = original.search;
+    std::vector<std::pair<std::string, std::string>> queries;
+    for (int i = 0; i + 7 < table.GetRouteCount() && queries.size() < 24; i += table.GetRouteCount() / 8) {
+        const CStringArray& from = table.GetRoute(i)->m_arrStops;
+        const CStringArray& to = table.GetRoute(i + 7)->m_arrStops;
+        if (from.GetSize() == 0 || to.GetSize() == 0) continue;
+        const std::string start = from.GetAt(0).Bytes(), end = to.GetAt(to.GetSize() - 1).Bytes();
+        const std::string startRoute = "$" + table.GetRoute(i)->m_strName.Bytes();
+        const std::string endRoute = "$" + table.GetRoute(i + 7)->m_strName.Bytes();
+        queries.insert(queries.end(), {{start, end}, {startRoute, endRoute}, {start, endRoute}});
+    }
+    std::vector<std::string> answers;
+    for (const auto& query : queries) answers.push_back(original.Answer(query.first, query.second));
+
+    const SavedAs forms[] = {
+        {"UTF-8", [](const std::string& text) { return text; }},
+        {"UTF-8 with a byte-order mark", [](const std::string& text) { return kUtf8Bom + text; }},
+        {"UTF-16 LE with a byte-order mark", [](const std::string& text) { return kUtf16LeBom + Utf16Le(text); }},
+    };
+    for (const SavedAs& form : forms) {
+        SCOPED_TRACE(form.name);
+        LoadedNetwork saved(form.save(utf8));
+        EXPECT_FALSE(saved.owner.LoadFailed());
+        EXPECT_EQ(DescribeTable(saved.search), DescribeTable(original.search));
+        EXPECT_TRUE(saved.owner.m_start.Entries() == original.owner.m_start.Entries()) << "the start picker differs";
+        EXPECT_TRUE(saved.owner.m_end.Entries() == original.owner.m_end.Entries()) << "the end picker differs";
+        for (std::size_t q = 0; q < queries.size(); ++q) {
+            EXPECT_EQ(saved.Answer(queries[q].first, queries[q].second), answers[q])
+                << "[" << queries[q].first << "] -> [" << queries[q].second << "]";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, RealNetworkEncodingTest,
+                         ::testing::Values("guangzhou_bus.txt", "hongkong_kmb.txt", "nyc_mta_bus.txt"),
+                         [](const auto& info) {
+                             const std::string file = info.param;
+                             return file.substr(0, file.find('_'));
+                         });
+
+}  // namespace

@@ -1,0 +1,73 @@
+// Data files saved in UTF-8 and UTF-16, opened in the window: the pickers
+// and answers of the same network in GBK, and a malformed line that ends the
+// load with a message naming it while the routes before it stay.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "tests/window/open_show/program_test.h"
+#include "tests/window/open_show/test_files.h"
+#include "tests/window/open_show/window_driver.h"
+#include "tests/window/program/program_windows.h"
+
+namespace open_show {
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &bytes[0], length, nullptr, nullptr);
+    bytes.pop_back();
+    return bytes;
+}
+
+std::string Utf16Le(const std::wstring& text) {
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+}
+
+const wchar_t kNetwork[] = L"1 火车站 人民广场 市政府\r\n2 人民广场 西门 機場\r\n";
+
+class EncodedFileTest : public RunningProgramTest {};
+
+TEST_F(EncodedFileTest, Utf8AndUtf16FilesGiveTheNetworkOfTheirText) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"utf8.txt", Utf8(kNetwork)},
+        {"utf8_bom.txt", "\xEF\xBB\xBF" + Utf8(kNetwork)},
+        {"utf16le.txt", "\xFF\xFE" + Utf16Le(kNetwork)},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        OpenAndWaitForLoad(WriteTestFile(file.name, file.bytes));
+        EXPECT_EQ(WaitForWindow(m_program, L"系统错误", 500), nullptr) << "a valid file gives no message";
+        const std::vector<std::wstring> expected = {L"$1", L"火车站", L"人民广场", L"市政府", L"$2", L"西门", L"機場"};
+        std::vector<std::wstring> entries = PickerEntries(m_program, kStart);
+        std::sort(entries.begin(), entries.end());
+        std::vector<std::wstring> sorted = expected;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(entries, sorted);
+        EXPECT_EQ(Ask(m_program, L"火车站", L"機場"), L"1 路到 人民广场 转 2 路可达\r\n");
+    }
+    ExitAndExpectCodeZero(m_program);
+}
+
+TEST_F(EncodedFileTest, AMalformedLineEndsTheLoadWithAMessageNamingIt) {
+    const std::string bytes = "\xEF\xBB\xBF" + Utf8(L"1 甲 乙\r\n2 乙 丙\r\n3 丙 ") + "\xFF" + Utf8(L" 丁\r\n4 丁 戊\r\n");
+    ASSERT_TRUE(OpenDataFile(m_program, WriteTestFile("malformed_utf8.txt", bytes)));
+    HWND hMessage = WaitForWindow(m_program, L"系统错误");
+    ASSERT_NE(hMessage, nullptr) << "no message box";
+    EXPECT_TRUE(HasStaticTextContaining(hMessage, L"数据文件第 3 行不是有效的 UTF-8 文本，读到此行为止。"));
+    ClickButton(hMessage, IDOK);
+    EXPECT_TRUE(WaitForNoWindow(m_program, L"系统错误"));
+    WaitForLoadToSettle(m_program, 700);
+    EXPECT_EQ(Ask(m_program, L"甲", L"丙"), L"1 路到 乙 转 2 路可达\r\n");
+    EXPECT_EQ(Ask(m_program, L"甲", L"戊"), L"无法查到合适的路线！");
+    ExitAndExpectCodeZero(m_program);
+}
+
+}  // namespace
+}  // namespace open_show
