@@ -1,4 +1,5 @@
-// Lead-byte test by the GBK rules, used where no system code page answers it.
+// Lead-byte test by the GBK rules, on every system: the program's texts are
+// GB18030 whatever the system's code page is.
 #include "framework/core/mbcs.h"
 
 namespace mbcs {

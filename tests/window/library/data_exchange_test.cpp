@@ -93,7 +93,7 @@ TEST(DataExchangeTest, DialogItemObjectsStandForTheirControls) {
         EXPECT_EQ(pEdit->m_hWnd, d.Item(IDC_TEST_EDIT));
         EXPECT_EQ(d.GetDlgItem(IDC_TEST_EDIT), pEdit) << "one object per control";
         EXPECT_EQ(d.GetDlgItem(4711), nullptr);
-        pEdit->SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("经由对象"));
+        pEdit->SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"经由对象"));
         CString strText;
         pEdit->GetWindowText(strText);
         EXPECT_EQ(strText, "经由对象");
