@@ -1,6 +1,5 @@
 // The main dialog as the loader's owner: its table, its pickers, and the
 // reports the loader makes to the user.
-#include "framework/win32/api/wide_text.h"
 #include "framework/win32/standard_ids.h"
 #include "ui/query_dlg.h"
 
@@ -13,13 +12,10 @@ CPickerList& CQueryDlg::LoaderEndPicker() { return m_loader.EndPicker(); }
 void CQueryDlg::ReportOutOfMemory() { MessageBox(kOutOfMemoryText, kSystemErrorCaption, MB_OK | MB_ICONERROR); }
 
 // Called by the loader thread only: what was added so far is shown before
-// the message. The error names the file by its path, in UTF-8; the message
-// names it as a text of the program.
+// the message.
 void CQueryDlg::ReportFileError(const CFileException& error) {
     m_loader.ShowQueuedEntries();
-    CFileException shown = error;
-    shown.m_strFileName = TextFromPath(CString(error.m_strFileName)).Bytes();
-    MessageBox(FormatFileErrorMessage(shown).GetString(), kSystemErrorCaption, MB_OK | MB_ICONERROR);
+    MessageBox(FormatFileErrorMessage(error).GetString(), kSystemErrorCaption, MB_OK | MB_ICONERROR);
 }
 
 // Posted, not sent: the loader thread must not wait for the UI thread here,

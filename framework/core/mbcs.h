@@ -10,7 +10,7 @@
 namespace mbcs {
 
 // True when the byte starts a two-byte character: 0x81 to 0xFE, on every
-// system whatever its code page.
+// system whatever its code page (mbcs_gbk.cpp, win32/mbcs_win32.cpp).
 bool IsLeadByte(unsigned char byte);
 
 // Length in bytes of the character that starts at text[pos]: 2 for a lead

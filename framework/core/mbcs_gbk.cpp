@@ -1,5 +1,4 @@
-// Lead-byte test by the GBK rules, on every system: the program's texts are
-// GB18030 whatever the system's code page is.
+// Lead-byte test by the GBK rules, used where no system code page answers it.
 #include "framework/core/mbcs.h"
 
 namespace mbcs {

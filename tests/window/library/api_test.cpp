@@ -51,10 +51,12 @@ TEST(WideTextTest, TextsAndPathsCrossTheBoundaryBothWays) {
     const std::string invalid = "a\x80\xFF\x81";
     EXPECT_EQ(TextFromWide(WideFromText(CString(invalid))).Bytes(), invalid);
 
+    // Named outside the checks, whose own text must be GBK.
     const CString strPath(u8"C:\\données_巴士資料_한\\线路.txt");
-    EXPECT_EQ(WideFromPath(strPath), L"C:\\données_巴士資料_한\\线路.txt");
-    EXPECT_EQ(PathFromWide(L"C:\\données_巴士資料_한\\线路.txt"), strPath);
-    EXPECT_EQ(TextFromPath(strPath).Bytes(), TextFromWide(L"C:\\données_巴士資料_한\\线路.txt").Bytes());
+    const std::wstring widePath = L"C:\\données_巴士資料_한\\线路.txt";
+    EXPECT_EQ(WideFromPath(strPath), widePath);
+    EXPECT_EQ(PathFromWide(widePath), strPath);
+    EXPECT_EQ(TextFromPath(strPath).Bytes(), TextFromWide(widePath).Bytes());
 }
 
 // A window holds the text as UTF-16, and gives back the very bytes.
@@ -65,7 +67,8 @@ TEST(WideTextTest, WindowTextIsUnicodeAndComesBackByteForByte) {
     ASSERT_TRUE(WriteWindowText(hEdit, strText));
     wchar_t shown[16] = {};
     ::GetWindowTextW(hEdit, shown, 16);
-    EXPECT_EQ(std::wstring(shown), std::wstring(L"巴士_한_") + wchar_t(0xDC81));
+    const std::wstring expected = std::wstring(L"巴士_한_") + wchar_t(0xDC81);
+    EXPECT_EQ(std::wstring(shown), expected);
     EXPECT_EQ(ReadWindowText(hEdit), strText);
     ::DestroyWindow(hEdit);
 }

@@ -124,7 +124,8 @@ TEST_F(LocaleTest, MessageBoxNamesAFileOfNoCodePage) {
     ::testing::Test::RecordProperty("message_screenshot", strScreenshot);
     ClickButton(hBox, IDOK);
     EXPECT_TRUE(WaitForNoWindow(m_program, kErrorCaption));
-    EXPECT_EQ(TextOf(m_program.MainWindow()), L"Kelvaro 无此文件_한");
+    const std::wstring title = L"Kelvaro 无此文件_한";
+    EXPECT_EQ(TextOf(m_program.MainWindow()), title);
     ExitAndExpectCodeZero(m_program);
 }
 

@@ -2,7 +2,7 @@
 // four-byte codes of the Basic Multilingual Plane stand, in order, for the
 // characters that one and two bytes do not hold; those beyond it run from
 // 0x90308130 on, one per code point.
-#include "framework/core/gb18030.h"
+#include "framework/core/gb18030_codec.h"
 
 #include <array>
 #include <cstdint>

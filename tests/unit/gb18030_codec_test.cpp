@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "framework/core/gb18030.h"
+#include "framework/core/gb18030_codec.h"
 
 #ifndef _WIN32
 #include <iconv.h>
@@ -53,8 +53,9 @@ TEST(Gb18030Test, KnownCharactersOfEveryLength) {
         EXPECT_EQ(decoded, c.codePoint);
     }
     EXPECT_EQ(gb18030::ToUtf16("人民广场"), u"人民广场");
-    EXPECT_EQ(gb18030::FromUtf16(u"données_巴士資料_한"),
-              "donn\xA8\xA6" "es_\xB0\xCD\xCA\xBF\xD9\x59\xC1\xCF_\x83\x36\x84\x33");
+    // Named outside the check, whose own text must be GBK.
+    const std::u16string folder = u"données_巴士資料_한";
+    EXPECT_EQ(gb18030::FromUtf16(folder), "donn\xA8\xA6" "es_\xB0\xCD\xCA\xBF\xD9\x59\xC1\xCF_\x83\x36\x84\x33");
 }
 
 // Every scalar value has its own bytes, which decode to it again: the
