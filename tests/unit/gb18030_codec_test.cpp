@@ -83,7 +83,8 @@ TEST(Gb18030Test, EveryCodePointThereAndBack) {
 #ifndef _WIN32
 // The C library's converter follows a later edition for 24 two-byte codes
 // (vertical forms and a few ideographs that Unicode added after 2005 had
-// put them in private use), and their four-byte twins; all else agrees.
+// put them in private use) and refuses the four-byte codes of 18 of those
+// characters; all else agrees.
 TEST(Gb18030Test, AgreesWithTheCLibraryBesideTheLaterEditionsChanges) {
     iconv_t cd = iconv_open("UTF-32LE", "GB18030");
     ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
@@ -94,6 +95,7 @@ TEST(Gb18030Test, AgreesWithTheCLibraryBesideTheLaterEditionsChanges) {
         char* outPtr = reinterpret_cast<char*>(&out);
         std::size_t outLeft = sizeof(out);
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        // A code it refuses stands apart from every character.
         if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) return char32_t{0xFFFFFFFF};
         return out;
     };
@@ -114,7 +116,7 @@ TEST(Gb18030Test, AgreesWithTheCLibraryBesideTheLaterEditionsChanges) {
                  static_cast<char>(0x81 + linear / 10 % 126), static_cast<char>(0x30 + linear % 10)});
     }
     iconv_close(cd);
-    EXPECT_LE(differences.size(), 24u);
+    EXPECT_LE(differences.size(), 24u + 18u);
     for (const auto& [low, high] : differences) {
         const bool bLaterAddition = (low >= 0x9FB4 && low <= 0x9FBB) || (low >= 0xE78D && low <= 0xE864) ||
                                     (low >= 0xFE10 && low <= 0xFE19) || high >= 0x20000;
