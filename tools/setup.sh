@@ -1,5 +1,6 @@
 # Sourced by ./run and ./test: installs the Debian packages that are missing
-# (apt-get update once, first), generates the zh_CN.UTF-8 locale, and offers
+# (apt-get update once, first), generates the locales the window tests run
+# Kelvaro in (zh_CN, en_US, zh_TW and ja_JP, UTF-8), and offers
 # the build steps both scripts share. Safe to run again.
 
 KELVARO_PACKAGES=(
@@ -27,12 +28,27 @@ kelvaro_ensure_packages() {
     kelvaro_as_root apt-get update -qq
     kelvaro_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   fi
-  if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
-    kelvaro_log "generating the zh_CN.UTF-8 locale"
-    kelvaro_as_root sed -i 's/^# *\(zh_CN\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' | kelvaro_as_root tee -a /etc/locale.gen >/dev/null
-    kelvaro_as_root locale-gen >/dev/null
-  fi
+  kelvaro_ensure_locales
+}
+
+# The window is tested in a Simplified-Chinese, an English, a
+# Traditional-Chinese and a Japanese system; Wine takes its code page and
+# language from LANG and LC_ALL.
+KELVARO_LOCALES=(zh_CN en_US zh_TW ja_JP)
+
+kelvaro_ensure_locales() {
+  local name missing=()
+  for name in "${KELVARO_LOCALES[@]}"; do
+    locale -a 2>/dev/null | grep -qi "^${name}\.utf-\?8$" || missing+=("$name")
+  done
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  kelvaro_log "generating the locales ${missing[*]/%/.UTF-8}"
+  for name in "${missing[@]}"; do
+    kelvaro_as_root sed -i "s/^# *\(${name}\.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^${name}.UTF-8 UTF-8" /etc/locale.gen ||
+      echo "${name}.UTF-8 UTF-8" | kelvaro_as_root tee -a /etc/locale.gen >/dev/null
+  done
+  kelvaro_as_root locale-gen >/dev/null
 }
 
 KELVARO_JOBS=$(nproc 2>/dev/null || echo 2)
@@ -103,8 +119,10 @@ kelvaro_wine_env() {
 # installs them, and without Marlett the buttons show the letters "0 1 r"
 # that stand for their glyphs; copied on every call, so a prefix made before
 # fonts-wine was installed gets them too); the
-# Chinese dialog font (SimSun, which "MS Shell Dlg" stands for in a Chinese
-# locale) replaced by WenQuanYi Micro Hei; and window frames drawn by Wine
+# Chinese fonts of Windows replaced by WenQuanYi Micro Hei: the dialogs'
+# own "Microsoft YaHei UI" and the SimSun that stands in for it (and for
+# "MS Shell Dlg" in a Chinese locale), so every locale draws the dialogs
+# with the same glyphs; and window frames drawn by Wine
 # itself, since there may be no window manager to draw them. The window
 # tests' own windows are unmanaged: without a window manager Wine waits two
 # seconds for one whenever a managed window is hidden. Done once per prefix;
@@ -117,12 +135,13 @@ kelvaro_wine_window_settings() {
       cp "/usr/share/wine/fonts/$font" "$fonts/"
     fi
   done
-  local stamp="$WINEPREFIX/.kelvaro-window-settings-2"
+  local stamp="$WINEPREFIX/.kelvaro-window-settings-3"
   [ -f "$stamp" ] && return 0
   local reg="$WINEPREFIX/kelvaro-window-settings.reg"
   printf '%s\r\n' 'REGEDIT4' '' \
     '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
-    '"SimSun"="WenQuanYi Micro Hei"' '"NSimSun"="WenQuanYi Micro Hei"' '' \
+    '"SimSun"="WenQuanYi Micro Hei"' '"NSimSun"="WenQuanYi Micro Hei"' \
+    '"Microsoft YaHei UI"="WenQuanYi Micro Hei"' '"Microsoft YaHei"="WenQuanYi Micro Hei"' '' \
     '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Decorated"="N"' '' \
     '[HKEY_CURRENT_USER\Software\Wine\AppDefaults\kelvaro_win32_library_tests.exe\X11 Driver]' '"Managed"="N"' '' \
     '[HKEY_CURRENT_USER\Software\Wine\AppDefaults\kelvaro_window_tests.exe\X11 Driver]' '"Managed"="N"' >"$reg"

@@ -1,7 +1,9 @@
 // The open command of the main dialog: choosing a data file and starting
 // its loader thread. A file named on the command line takes the same path
-// from OpenDataFile on (ui/startup_file.cpp).
+// from OpenDataFile on (ui/startup_file.cpp). Paths are in UTF-8 here, as the
+// loader takes them; the title shows the name through the boundary.
 #include "framework/win32/api/system_error.h"
+#include "framework/win32/api/wide_text.h"
 #include "framework/win32/file_dialog.h"
 #include "ui/query_dlg.h"
 
@@ -48,5 +50,5 @@ void CQueryDlg::OpenDataFile(const CString& strPathName) {
     if (!StartLoaderThread(strPathName)) return;
     m_btnShow.EnableWindow(TRUE);
     m_btnClear.EnableWindow(TRUE);
-    SetWindowText(kTitlePrefix + FileTitleOfName(FileNameOfPath(strPathName)));
+    SetWindowText(kTitlePrefix + TextFromPath(FileTitleOfName(FileNameOfPath(strPathName))));
 }

@@ -6,22 +6,24 @@
 
 #include <string>
 
+#include "framework/win32/api/wide_text.h"
 #include "ui/help_document.h"
 #include "ui/query_dlg.h"
 
 namespace {
 
-// The running program's full path; empty when the system cannot say.
+// The running program's full path, in UTF-8; empty when the system cannot
+// say.
 CString ProgramPath() {
-    std::string buffer(MAX_PATH, '\0');
+    std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {
         const DWORD nSize = static_cast<DWORD>(buffer.size());
-        const DWORD nCopied = ::GetModuleFileNameA(nullptr, buffer.data(), nSize);
+        const DWORD nCopied = ::GetModuleFileNameW(nullptr, buffer.data(), nSize);
         if (nCopied == 0) return CString();
         // A full buffer means the path may have been cut short.
         if (nCopied < nSize) {
             buffer.resize(nCopied);
-            return CString(std::move(buffer));
+            return PathFromWide(buffer);
         }
         buffer.resize(buffer.size() * 2);
     }
@@ -39,8 +41,8 @@ CString HelpDocumentPath() {
 
 // The editor runs on its own; the program does not wait for it.
 void CQueryDlg::OnHelp() {
-    const CString strPath = HelpDocumentPath();
-    const HINSTANCE hResult = ::ShellExecuteA(nullptr, "edit", strPath.GetString(), nullptr, nullptr, SW_SHOWNORMAL);
+    const std::wstring path = WideFromPath(HelpDocumentPath());
+    const HINSTANCE hResult = ::ShellExecuteW(nullptr, L"edit", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     const char* pszMessage = HelpFailureMessage(reinterpret_cast<INT_PTR>(hResult));
     if (pszMessage != nullptr) MessageBox(pszMessage, kSystemErrorCaption, MB_ICONERROR | MB_OK);
 }

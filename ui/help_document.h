@@ -4,22 +4,21 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
-#include "framework/core/mbcs.h"
 #include "framework/core/text.h"
 
 // The help document ships beside the program.
 inline constexpr char kHelpDocumentName[] = "ReadMe.txt";
 
-// The help document beside the program whose full path is given. A path
-// without any folder gives the bare name. Separators are found by whole
-// characters: in GBK, 0x5C ("\") is also the trail byte of many characters.
+// The help document beside the program whose full path is given, both in
+// UTF-8 (the program's paths, see framework/win32/api/wide_text.h). A path
+// without any folder gives the bare name. In UTF-8 a byte "\\", "/" or ":"
+// is always that character, never part of another.
 inline CString HelpDocumentPathBeside(const CString& strProgramPath) {
-    const std::string& path = strProgramPath.Bytes();
-    std::size_t folderLength = 0;
-    for (std::size_t pos = 0; pos < path.size(); pos += mbcs::CharLength(path.data(), path.size(), pos)) {
-        if (path[pos] == '\\' || path[pos] == '/' || path[pos] == ':') folderLength = pos + 1;
-    }
+    const std::string_view path = strProgramPath.View();
+    const std::size_t nLastSeparator = path.find_last_of("\\/:");
+    const std::size_t folderLength = nLastSeparator == std::string_view::npos ? 0 : nLastSeparator + 1;
     return CString(path.substr(0, folderLength)) + kHelpDocumentName;
 }
 

@@ -1,6 +1,8 @@
 // The transfer-limit dialog: filling the list, taking the selection on OK.
 #include "ui/set_max_chg_time_dlg.h"
 
+#include <string>
+
 #include "framework/win32/data_exchange.h"
 #include "framework/win32/fatal_error.h"
 #include "route/route_loader.h"
@@ -38,8 +40,8 @@ BOOL CSetMaxChgTimeDlg::OnInitDialog() {
         return TRUE;
     }
     for (int nLimit = 0; nLimit <= kLargestLimit; ++nLimit) {
-        const LRESULT nAdded = m_pList->SendMessage(LB_ADDSTRING, 0,
-                                                    reinterpret_cast<LPARAM>(CString::FromInt(nLimit).GetString()));
+        const std::wstring entry = std::to_wstring(nLimit);
+        const LRESULT nAdded = m_pList->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
         if (nAdded == LB_ERR || nAdded == LB_ERRSPACE) {
             // A list that cannot hold four short texts: the limit stays.
             MessageBox(kOutOfMemoryText, kSystemErrorCaption, MB_OK | MB_ICONERROR);

@@ -5,32 +5,42 @@
 
 #include <windows.h>
 
-#include <cstdlib>
+#include <shellapi.h>
+
+#include <memory>
 #include <string>
 
+#include "framework/win32/api/wide_text.h"
 #include "ui/query_dlg.h"
 
 namespace {
 
+struct CLocalMemory {
+    void operator()(LPWSTR* ppArgs) const { ::LocalFree(ppArgs); }
+};
+
 // A path that cannot be made full stays as given; the loader then says why
 // it cannot be read.
-CString FullPathOf(const char* lpszPath) {
-    const DWORD dwNeeded = ::GetFullPathNameA(lpszPath, 0, nullptr, nullptr);
-    if (dwNeeded == 0) return CString(lpszPath);
-    std::string buffer(dwNeeded, '\0');
-    const DWORD dwLength = ::GetFullPathNameA(lpszPath, dwNeeded, buffer.data(), nullptr);
-    if (dwLength == 0 || dwLength >= dwNeeded) return CString(lpszPath);
+std::wstring FullPathOf(const wchar_t* pszPath) {
+    const DWORD dwNeeded = ::GetFullPathNameW(pszPath, 0, nullptr, nullptr);
+    if (dwNeeded == 0) return pszPath;
+    std::wstring buffer(dwNeeded, L'\0');
+    const DWORD dwLength = ::GetFullPathNameW(pszPath, dwNeeded, buffer.data(), nullptr);
+    if (dwLength == 0 || dwLength >= dwNeeded) return pszPath;
     buffer.resize(dwLength);
-    return CString(buffer);
+    return buffer;
 }
 
 }  // namespace
 
-// The C runtime has split the command line already, quotes and all, into
-// the system's ANSI code page, which is what the open dialog gives too.
+// The command line as the system holds it, in UTF-16, split by the system's
+// rules (quotes and all), so a path of any characters arrives whole,
+// whatever the system's code page; it goes on in the open dialog's form.
 CString StartupFileFromCommandLine() {
-    if (__argc < 2 || __argv[1] == nullptr || __argv[1][0] == '\0') return CString();
-    return FullPathOf(__argv[1]);
+    int nArgs = 0;
+    const std::unique_ptr<LPWSTR, CLocalMemory> args(::CommandLineToArgvW(::GetCommandLineW(), &nArgs));
+    if (!args || nArgs < 2 || args.get()[1] == nullptr || args.get()[1][0] == L'\0') return CString();
+    return PathFromWide(FullPathOf(args.get()[1]));
 }
 
 LRESULT CQueryDlg::OnOpenStartupFile(WPARAM, LPARAM) {

@@ -1,14 +1,16 @@
-// Multibyte text in the ANSI code page: which bytes start a two-byte
-// character. Every scan of text steps by whole characters, so a trail byte
-// is never taken for a blank, a "$" or a letter.
+// The program's multibyte text (GB18030, of which GBK is a part): which
+// bytes start a two-byte character. Every scan of text steps by whole
+// characters, so a trail byte is never taken for a blank, a "$" or a letter.
+// A four-byte character (lead byte, digit, lead byte, digit) steps as two
+// two-byte ones, which never splits it either.
 #pragma once
 
 #include <cstddef>
 
 namespace mbcs {
 
-// True when the byte starts a two-byte character in the ANSI code page
-// (GBK: 0x81 to 0xFE; on Windows the system answers for its own code page).
+// True when the byte starts a two-byte character: 0x81 to 0xFE, on every
+// system whatever its code page (mbcs_gbk.cpp, win32/mbcs_win32.cpp).
 bool IsLeadByte(unsigned char byte);
 
 // Length in bytes of the character that starts at text[pos]: 2 for a lead

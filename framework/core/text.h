@@ -1,4 +1,5 @@
-// CString: multibyte text in the ANSI code page, held as raw bytes. Searches
+// CString: the program's multibyte text (GB18030, of which GBK is a part;
+// see mbcs.h), or a path in its UTF-8 form, held as raw bytes. Searches
 // step by whole multibyte characters; comparison is byte for byte, so letter
 // case counts and nothing is trimmed or normalised.
 //

@@ -4,17 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "framework/win32/api/wide_text.h"
+
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 
 namespace {
 
-LPARAM TextParam(const char* lpszText) { return reinterpret_cast<LPARAM>(lpszText); }
+LPARAM TextParam(const std::wstring& text) { return reinterpret_cast<LPARAM>(text.c_str()); }
 
 }  // namespace
 
 int CComboBox::AddString(const char* lpszString) const {
-    const int nIndex = static_cast<int>(SendMessage(CB_ADDSTRING, 0, TextParam(lpszString)));
+    const int nIndex = static_cast<int>(SendMessage(CB_ADDSTRING, 0, TextParam(WideFromText(lpszString))));
     std::lock_guard<std::mutex> lock(m_mirrorLock);
     // The control answers where it put the entry; a failed add (CB_ERR,
     // CB_ERRSPACE) changed nothing, and the mirror records nothing either.
@@ -27,7 +29,8 @@ int CComboBox::FindStringExact(int nIndexStart, const char* lpszFind) const {
         std::lock_guard<std::mutex> lock(m_mirrorLock);
         if (m_pMirror) return m_pMirror->FindStringExact(nIndexStart, lpszFind);
     }
-    return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), TextParam(lpszFind)));
+    return static_cast<int>(
+        SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), TextParam(WideFromText(lpszFind))));
 }
 
 void CComboBox::KeepEntryMirror() {
@@ -51,18 +54,17 @@ void CComboBox::KeepEntryMirror() {
 }
 
 int CComboBox::SelectString(int nStartAfter, const char* lpszString) const {
-    return static_cast<int>(SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), TextParam(lpszString)));
+    return static_cast<int>(
+        SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), TextParam(WideFromText(lpszString))));
 }
 
-// The control receives ANSI text and compares it as UTF-16 converted with
-// the ANSI code page, so the key is made the same way. A text the system
-// cannot make a key of keys as its own bytes, after a mark no sort key
-// begins with.
+// The control compares the UTF-16 that the boundary made of each text, so
+// the key is made of the same. A text the system cannot make a key of keys
+// as its own bytes, after a mark no sort key begins with.
 std::string CComboBox::ExactMatchKey(const CString& strText) const {
     const std::string_view bytes = strText.View();
-    const int nBytes = static_cast<int>(bytes.size());
-    std::wstring wide(bytes.size(), L'\0');
-    const int nWide = nBytes == 0 ? 0 : ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), nBytes, wide.data(), nBytes);
+    const std::wstring wide = WideFromText(bytes);
+    const int nWide = static_cast<int>(wide.size());
     const DWORD dwFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
     const int nKeyBytes = ::LCMapStringW(m_lcid, dwFlags, wide.data(), nWide, nullptr, 0);
     std::string key(static_cast<std::size_t>(nKeyBytes > 0 ? nKeyBytes : 0), '\0');
@@ -90,11 +92,11 @@ int CComboBox::SetCurSel(int nSelect) const {
 int CComboBox::GetLBText(int nIndex, CString& rString) const {
     const int nLength = static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex)));
     if (nLength == CB_ERR) return CB_ERR;
-    std::string buffer(static_cast<std::size_t>(nLength) + 1, '\0');
+    std::wstring buffer(static_cast<std::size_t>(nLength) + 1, L'\0');
     const int nCopied = static_cast<int>(
         SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(buffer.data())));
     if (nCopied == CB_ERR) return CB_ERR;
     buffer.resize(static_cast<std::size_t>(nCopied));
-    rString = CString(std::move(buffer));
-    return nCopied;
+    rString = TextFromWide(buffer);
+    return rString.GetLength();
 }

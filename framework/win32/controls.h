@@ -1,12 +1,14 @@
-// Control objects: a combo box with its list, and a button. Every member is
-// one message to the control, so a worker thread may call them too; the
+// Control objects: a combo box with its list, and a button. Texts are the
+// program's (GB18030) and reach the control as UTF-16 through the boundary
+// (api/wide_text.h). Every member is one message to the control, so a worker thread may call them too; the
 // control's own thread carries each out and the caller waits for it.
 //
 // A combo box may keep a mirror of its list (KeepEntryMirror): its exact-match
 // search is then answered by the calling thread from the mirror, without a
 // message, which makes a load of tens of thousands of entries fast. The
 // mirror compares as the control does: by the system's sort key of each text
-// under the control's locale, letter case ignored, so texts the control finds
+// (in UTF-16, as the boundary converts it for the control) under the
+// control's locale, letter case ignored, so texts the control finds
 // equal (case variants, but also the compatibility forms and ignorable
 // characters of the system's collation) have equal keys. The mirror is valid
 // while every change to the list goes through this object and comes from one

@@ -1,9 +1,10 @@
-// The exchange routines. Text goes through the A calls, so members and
-// controls hold the same multibyte text.
+// The exchange routines. Text crosses the boundary (api/wide_text.h) both
+// ways, so a member read back from its control has the bytes it was given.
 #include "framework/win32/data_exchange.h"
 
 #include <string>
 
+#include "framework/win32/api/wide_text.h"
 #include "framework/win32/api/window_text.h"
 #include "framework/win32/wnd.h"
 #include "framework/win32/win32_exceptions.h"
@@ -24,8 +25,9 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
     }
     // The list's prefix search answers CB_ERR for an empty text, so an
     // empty member empties the edit field even when the list has entries.
-    const LRESULT nFound = ::SendMessageA(hCombo, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                                          reinterpret_cast<LPARAM>(value.GetString()));
+    const std::wstring wide = WideFromText(value);
+    const LRESULT nFound =
+        ::SendMessageW(hCombo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(wide.c_str()));
     if (nFound == CB_ERR) WriteWindowText(hCombo, value);
 }
 

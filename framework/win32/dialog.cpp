@@ -66,7 +66,7 @@ CDialog::~CDialog() {
     // before the window (if it still exists) reports its destruction.
     DetachChildren();
     if (m_hWnd) {
-        ::SetWindowLongPtrA(m_hWnd, DWLP_USER, 0);
+        ::SetWindowLongPtrW(m_hWnd, DWLP_USER, 0);
         ::DestroyWindow(m_hWnd);
         m_hWnd = nullptr;
     }
@@ -85,7 +85,9 @@ INT_PTR CDialog::DoModal() {
     HWND hOwner = FindModalOwner();
     m_bEndModal = false;
     m_nModalResult = -1;
-    HWND hDialog = ::CreateDialogParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_nIDTemplate), hOwner, DialogProc,
+    // The W call makes a Unicode dialog: its controls and messages hold
+    // UTF-16, whatever the system's code page.
+    HWND hDialog = ::CreateDialogParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_nIDTemplate), hOwner, DialogProc,
                                         reinterpret_cast<LPARAM>(this));
     if (hDialog == nullptr) {
         const DWORD dwError = ::GetLastError();
@@ -114,7 +116,7 @@ void CDialog::EndDialog(int nResult) {
     m_bEndModal = true;
     // Wakes the modal loop when this runs inside a message sent from
     // another thread, which the loop does not see as one of its own.
-    if (m_hWnd) ::PostMessageA(m_hWnd, WM_NULL, 0, 0);
+    if (m_hWnd) ::PostMessageW(m_hWnd, WM_NULL, 0, 0);
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -132,7 +134,7 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 LRESULT CDialog::Default() {
     m_bPassNextToDefault = true;
     const LRESULT lResult =
-        ::DefDlgProcA(m_currentMsg.hwnd, m_currentMsg.message, m_currentMsg.wParam, m_currentMsg.lParam);
+        ::DefDlgProcW(m_currentMsg.hwnd, m_currentMsg.message, m_currentMsg.wParam, m_currentMsg.lParam);
     m_bPassNextToDefault = false;
     return lResult;
 }
@@ -141,12 +143,12 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT nMessage, WPARAM wParam, LP
     try {
         if (nMessage == WM_INITDIALOG) {
             auto* pDialog = reinterpret_cast<CDialog*>(lParam);
-            ::SetWindowLongPtrA(hWnd, DWLP_USER, lParam);
+            ::SetWindowLongPtrW(hWnd, DWLP_USER, lParam);
             return pDialog->HandleInitDialog(hWnd, wParam, lParam);
         }
         // Null for the few messages (WM_SETFONT) that come before
         // WM_INITDIALOG, and after the object has let go of the window.
-        auto* pDialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(hWnd, DWLP_USER));
+        auto* pDialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(hWnd, DWLP_USER));
         return pDialog ? pDialog->HandleMessage(nMessage, wParam, lParam) : FALSE;
     } catch (...) {
         AfxAbortOnCaughtException();
@@ -172,7 +174,7 @@ INT_PTR CDialog::HandleMessage(UINT nMessage, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     if (nMessage == WM_NCDESTROY) {
-        ::SetWindowLongPtrA(m_hWnd, DWLP_USER, 0);
+        ::SetWindowLongPtrW(m_hWnd, DWLP_USER, 0);
         DetachChildren();
         m_hWnd = nullptr;
         return FALSE;
@@ -181,6 +183,6 @@ INT_PTR CDialog::HandleMessage(UINT nMessage, WPARAM wParam, LPARAM lParam) {
     LRESULT lResult = 0;
     if (!DispatchToMessageMap(nMessage, wParam, lParam, lResult)) return FALSE;
     if (AnswersResultDirectly(nMessage)) return static_cast<INT_PTR>(lResult);
-    if (m_hWnd) ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, lResult);
+    if (m_hWnd) ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, lResult);
     return TRUE;
 }

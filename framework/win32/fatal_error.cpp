@@ -6,16 +6,32 @@
 
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "framework/core/exceptions.h"
+#include "framework/win32/api/wide_text.h"
 #include "framework/win32/win_app.h"
 
 namespace {
 
 const char kOutOfMemory[] = "内存不足";
-const char kSystemErrorCaption[] = "系统错误";
+// The same texts in UTF-16, for a box shown when not even the conversion
+// of a text finds memory.
+const wchar_t kOutOfMemoryWide[] = L"内存不足";
+const wchar_t kSystemErrorCaptionWide[] = L"系统错误";
 
 const char kCannotContinue[] = "程序遇到无法继续的错误，即将退出。\r\n\r\n原因：";
+
+// A task-modal error box without an owner; an empty text means memory ran
+// out.
+void ShowUnownedErrorBox(const CString& strText) noexcept {
+    try {
+        const std::wstring text = strText.IsEmpty() ? std::wstring(kOutOfMemoryWide) : WideFromText(strText);
+        ::MessageBoxW(nullptr, text.c_str(), kSystemErrorCaptionWide, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    } catch (...) {
+        ::MessageBoxW(nullptr, kOutOfMemoryWide, kSystemErrorCaptionWide, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    }
+}
 
 }  // namespace
 
@@ -49,11 +65,10 @@ void AfxReportFatalError(const CString& strText) noexcept {
             if (pApp) {
                 pApp->ReportFatalError(strText.IsEmpty() ? CString(kOutOfMemory) : strText);
             } else {
-                ::MessageBoxA(nullptr, strText.IsEmpty() ? kOutOfMemory : strText.GetString(), kSystemErrorCaption,
-                              MB_OK | MB_ICONERROR | MB_TASKMODAL);
+                ShowUnownedErrorBox(strText);
             }
         } catch (...) {
-            ::MessageBoxA(nullptr, kOutOfMemory, kSystemErrorCaption, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+            ShowUnownedErrorBox(CString());
         }
     }
     ::PostQuitMessage(EXIT_FAILURE);
@@ -62,7 +77,5 @@ void AfxReportFatalError(const CString& strText) noexcept {
 void AfxAbortOnCaughtException() noexcept { AfxReportFatalError(DescribeCaughtException()); }
 
 void AfxReportCaughtException() noexcept {
-    const CString strText = DescribeCaughtException();
-    ::MessageBoxA(nullptr, strText.IsEmpty() ? kOutOfMemory : strText.GetString(), kSystemErrorCaption,
-                  MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    ShowUnownedErrorBox(DescribeCaughtException());
 }

@@ -1,11 +1,9 @@
-// The file dialog and the name arithmetic on its answer. Paths are
-// multibyte text, and a second byte of a GBK character can equal "\" or
-// "|", so every scan steps by whole characters.
+// The file dialog and the name arithmetic on its answer. The dialog works in
+// UTF-16; its answer is handed on in UTF-8, where a byte "\\", "/" or "."
+// is always that character, so the names are found by plain byte scans.
 #include "framework/win32/file_dialog.h"
 
-#include <cstring>
-
-#include "framework/core/mbcs.h"
+#include "framework/win32/api/wide_text.h"
 #include "framework/win32/fatal_error.h"
 #include "framework/win32/win_app.h"
 #include "framework/win32/wnd.h"
@@ -15,44 +13,37 @@ namespace {
 // Room for long paths; the system answers FNERR_BUFFERTOOSMALL beyond it.
 constexpr std::size_t kPathBufferSize = 32768;
 
-template <typename Visit>
-void ForEachCharacter(const std::string& text, Visit visit) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t nLength = mbcs::CharLength(text.data(), text.size(), pos);
-        visit(pos, nLength);
-        pos += nLength;
-    }
+// The name field's first text in a buffer of that room, cut short if need be.
+std::wstring InitialFileBuffer(const char* lpszFileName) {
+    std::wstring buffer = lpszFileName ? WideFromPath(lpszFileName) : std::wstring();
+    buffer.resize(kPathBufferSize - 1, L'\0');
+    buffer.push_back(L'\0');
+    return buffer;
 }
 
 }  // namespace
 
-std::string FilterToSystemForm(const char* lpszFilter) {
-    std::string filter(lpszFilter ? lpszFilter : "");
-    ForEachCharacter(filter, [&](std::size_t pos, std::size_t nLength) {
-        if (nLength == 1 && filter[pos] == '|') filter[pos] = '\0';
-    });
+std::wstring FilterToSystemForm(const char* lpszFilter) {
+    std::wstring filter = WideFromText(lpszFilter);
+    for (wchar_t& ch : filter) {
+        if (ch == L'|') ch = L'\0';
+    }
     // The system reads until two NULs in a row; the string's own ending NUL
     // is the second one after a filter that ends with "||".
-    filter.push_back('\0');
+    filter.push_back(L'\0');
     return filter;
 }
 
 CString FileNameOfPath(const CString& strPath) {
-    const std::string& path = strPath.Bytes();
-    std::size_t nNameStart = 0;
-    ForEachCharacter(path, [&](std::size_t pos, std::size_t nLength) {
-        if (nLength == 1 && (path[pos] == '\\' || path[pos] == '/')) nNameStart = pos + 1;
-    });
-    return CString(path.substr(nNameStart));
+    const std::string_view path = strPath.View();
+    const std::size_t nLastSeparator = path.find_last_of("\\/");
+    return nLastSeparator == std::string_view::npos ? strPath : CString(path.substr(nLastSeparator + 1));
 }
 
 CString FileTitleOfName(const CString& strName) {
-    const std::string& name = strName.Bytes();
-    std::size_t nLastDot = std::string::npos;
-    ForEachCharacter(name, [&](std::size_t pos, std::size_t nLength) {
-        if (nLength == 1 && name[pos] == '.') nLastDot = pos;
-    });
-    if (nLastDot == std::string::npos || nLastDot == 0) return strName;
+    const std::string_view name = strName.View();
+    const std::size_t nLastDot = name.rfind('.');
+    if (nLastDot == std::string_view::npos || nLastDot == 0) return strName;
     return CString(name.substr(0, nLastDot));
 }
 
@@ -61,9 +52,8 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const cha
     : m_bOpenFileDialog(bOpenFileDialog),
       m_pParentWnd(pParentWnd),
       m_strFilter(FilterToSystemForm(lpszFilter)),
-      m_strDefExt(lpszDefExt ? lpszDefExt : ""),
-      m_fileBuffer(kPathBufferSize, '\0') {
-    if (lpszFileName) std::strncpy(m_fileBuffer.data(), lpszFileName, kPathBufferSize - 1);
+      m_strDefExt(WideFromText(lpszDefExt)),
+      m_fileBuffer(InitialFileBuffer(lpszFileName)) {
     m_ofn.lStructSize = sizeof(m_ofn);
     m_ofn.lpstrFilter = lpszFilter ? m_strFilter.c_str() : nullptr;
     m_ofn.nFilterIndex = 1;
@@ -77,18 +67,18 @@ INT_PTR CFileDialog::DoModal() {
     CWnd* pOwner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     m_ofn.hwndOwner = pOwner ? pOwner->m_hWnd : nullptr;
     m_ofn.hInstance = AfxGetInstanceHandle();
-    const BOOL bConfirmed = m_bOpenFileDialog ? ::GetOpenFileNameA(&m_ofn) : ::GetSaveFileNameA(&m_ofn);
+    const BOOL bConfirmed = m_bOpenFileDialog ? ::GetOpenFileNameW(&m_ofn) : ::GetSaveFileNameW(&m_ofn);
     if (bConfirmed) return IDOK;
     const DWORD dwError = ::CommDlgExtendedError();
     if (dwError != 0) {
         const CString strText = CString("无法打开文件对话框（错误代码 ") +
                                 CString::FromInt(static_cast<long long>(dwError)) + "）。";
-        ::MessageBoxA(m_ofn.hwndOwner, strText.GetString(), "系统错误", MB_OK | MB_ICONERROR);
+        ::MessageBoxW(m_ofn.hwndOwner, WideFromText(strText).c_str(), L"系统错误", MB_OK | MB_ICONERROR);
     }
     return IDCANCEL;
 }
 
-CString CFileDialog::GetPathName() const { return CString(m_fileBuffer.c_str()); }
+CString CFileDialog::GetPathName() const { return PathFromWide(m_fileBuffer.c_str()); }
 
 CString CFileDialog::GetFileName() const { return FileNameOfPath(GetPathName()); }
 

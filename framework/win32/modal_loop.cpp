@@ -68,7 +68,7 @@ void NoteQuitMessage(int nExitCode) {
 // then reach the controls (wide windows) as they were typed; in the narrow
 // form they would pass through the code page of the keyboard's input
 // language, which loses Chinese characters under a Western layout. The
-// dialog procedures still get everything in the ANSI form, as before.
+// dialogs are Unicode dialogs, so their procedures get the wide form too.
 bool RunModalLoop(HWND hDialog, const bool& bEnd) {
     CLoopDepth depth;
     if (tModalLoop.nDepth == 1) tModalLoop.bQuitSeen = false;
@@ -109,5 +109,5 @@ void RouteHelpRequest() {
     if (AnyModifierDown()) return;
     CWnd* pMainWnd = AfxGetMainWnd();
     if (pMainWnd == nullptr || pMainWnd->m_hWnd == nullptr) return;
-    ::SendMessageA(pMainWnd->m_hWnd, WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+    ::SendMessageW(pMainWnd->m_hWnd, WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "framework/win32/api/wide_text.h"
 #include "framework/win32/fatal_error.h"
 #include "framework/win32/modal_loop.h"
 #include "framework/win32/wnd.h"
@@ -21,7 +22,7 @@ CWinApp* g_pApp = nullptr;
 }  // namespace
 
 CWinApp::CWinApp(const char* lpszAppName)
-    : m_pszAppName(lpszAppName), m_hInstance(::GetModuleHandleA(nullptr)) {
+    : m_pszAppName(lpszAppName), m_hInstance(::GetModuleHandleW(nullptr)) {
     g_pApp = this;
     m_bAutoDelete = FALSE;
     m_nThreadID = ::GetCurrentThreadId();
@@ -40,19 +41,19 @@ int CWinApp::ExitInstance() {
 }
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const {
-    return ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
+    return ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nIDResource));
 }
 
 void CWinApp::ReportFatalError(const CString& strText) {
     HWND hOwner = (m_pMainWnd && ::IsWindow(m_pMainWnd->m_hWnd)) ? m_pMainWnd->m_hWnd : nullptr;
-    ::MessageBoxA(hOwner, strText.GetString(), "系统错误", MB_OK | MB_ICONERROR | (hOwner ? 0 : MB_TASKMODAL));
+    ::MessageBoxW(hOwner, WideFromText(strText).c_str(), L"系统错误", MB_OK | MB_ICONERROR | (hOwner ? 0 : MB_TASKMODAL));
 }
 
 CWinApp* AfxGetApp() { return g_pApp; }
 
 CWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->m_pMainWnd : nullptr; }
 
-HINSTANCE AfxGetInstanceHandle() { return g_pApp ? g_pApp->m_hInstance : ::GetModuleHandleA(nullptr); }
+HINSTANCE AfxGetInstanceHandle() { return g_pApp ? g_pApp->m_hInstance : ::GetModuleHandleW(nullptr); }
 
 HINSTANCE AfxGetResourceHandle() { return AfxGetInstanceHandle(); }
 

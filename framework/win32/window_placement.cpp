@@ -5,9 +5,9 @@ RECT WorkAreaNear(HWND hWnd) {
     MONITORINFO info{};
     info.cbSize = sizeof(info);
     HMONITOR hMonitor = ::MonitorFromWindow(hWnd, MONITOR_DEFAULTTOPRIMARY);
-    if (hMonitor && ::GetMonitorInfoA(hMonitor, &info)) return info.rcWork;
+    if (hMonitor && ::GetMonitorInfoW(hMonitor, &info)) return info.rcWork;
     RECT rcWork{};
-    if (!::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0)) {
+    if (!::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rcWork, 0)) {
         rcWork = RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     }
     return rcWork;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/win32/api/wide_text.h"
 #include "framework/win32/api/window_text.h"
 #include "framework/win32/data_exchange.h"
 #include "framework/win32/win_app.h"
@@ -13,12 +14,17 @@
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 CString CMenu::GetMenuString(UINT nIDItem, UINT nFlags) const {
-    const int nLength = ::GetMenuStringA(m_hMenu, nIDItem, nullptr, 0, nFlags);
+    const int nLength = ::GetMenuStringW(m_hMenu, nIDItem, nullptr, 0, nFlags);
     if (nLength <= 0) return CString();
-    std::string buffer(static_cast<std::size_t>(nLength) + 1, '\0');
-    const int nCopied = ::GetMenuStringA(m_hMenu, nIDItem, buffer.data(), nLength + 1, nFlags);
+    std::wstring buffer(static_cast<std::size_t>(nLength) + 1, L'\0');
+    const int nCopied = ::GetMenuStringW(m_hMenu, nIDItem, buffer.data(), nLength + 1, nFlags);
     buffer.resize(static_cast<std::size_t>(std::max(nCopied, 0)));
-    return CString(std::move(buffer));
+    return TextFromWide(buffer);
+}
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* lpszNewItem) {
+    if (lpszNewItem == nullptr) return ::AppendMenuW(m_hMenu, nFlags, nIDNewItem, nullptr);
+    return ::AppendMenuW(m_hMenu, nFlags, nIDNewItem, WideFromText(lpszNewItem).c_str());
 }
 
 CWnd::~CWnd() = default;
@@ -30,11 +36,11 @@ HWND CWnd::Detach() {
 }
 
 LRESULT CWnd::SendMessage(UINT nMessage, WPARAM wParam, LPARAM lParam) const {
-    return ::SendMessageA(m_hWnd, nMessage, wParam, lParam);
+    return ::SendMessageW(m_hWnd, nMessage, wParam, lParam);
 }
 
 BOOL CWnd::PostMessage(UINT nMessage, WPARAM wParam, LPARAM lParam) const {
-    return ::PostMessageA(m_hWnd, nMessage, wParam, lParam);
+    return ::PostMessageW(m_hWnd, nMessage, wParam, lParam);
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const {
@@ -71,12 +77,14 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
 }
 
 BOOL CWnd::LoadAccelTable(UINT nIDResource) {
-    m_hAccelTable = ::LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
+    m_hAccelTable = ::LoadAcceleratorsW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nIDResource));
     return m_hAccelTable != nullptr;
 }
 
 int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) const {
-    return ::MessageBoxA(m_hWnd, lpszText, lpszCaption, nType);
+    const std::wstring text = WideFromText(lpszText ? lpszText : "");
+    if (lpszCaption == nullptr) return ::MessageBoxW(m_hWnd, text.c_str(), nullptr, nType);
+    return ::MessageBoxW(m_hWnd, text.c_str(), WideFromText(lpszCaption).c_str(), nType);
 }
 
 void CWnd::CenterWindow(CWnd* pAlternateOwner) {
@@ -116,7 +124,7 @@ void CWnd::DetachChildren() {
 }
 
 LRESULT CWnd::Default() {
-    return ::DefWindowProcA(m_hWnd, m_currentMsg.message, m_currentMsg.wParam, m_currentMsg.lParam);
+    return ::DefWindowProcW(m_hWnd, m_currentMsg.message, m_currentMsg.wParam, m_currentMsg.lParam);
 }
 
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }

@@ -2,7 +2,10 @@
 // program makes on windows and controls; it never destroys a window that it
 // merely attached (dialogs destroy their own windows, see CDialog).
 //
-// Every call here is a plain Win32 call on m_hWnd. Calls that send messages
+// Every call here is a plain Win32 call on m_hWnd, the W call for anything
+// that carries text; texts are converted at the boundary (api/wide_text.h).
+// Messages go through the W calls too: a text in a message's parameters is
+// UTF-16. Calls that send messages
 // (texts, enabling, the list calls of CComboBox) may be made from another
 // thread: the system carries them out on the window's thread and waits.
 #pragma once
@@ -43,7 +46,8 @@ public:
 
     void SetWindowText(const CString& strText);
     void GetWindowText(CString& rString) const;
-    int GetWindowTextLength() const { return ::GetWindowTextLengthA(m_hWnd); }
+    // In UTF-16 units.
+    int GetWindowTextLength() const { return ::GetWindowTextLengthW(m_hWnd); }
 
     // Sends WM_SETICON; answers the icon the window had before.
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
@@ -63,6 +67,8 @@ public:
     BOOL LoadAccelTable(UINT nIDResource);
     HACCEL m_hAccelTable = nullptr;   // freed by the system with the program
 
+    // The texts are the program's (GB18030); a null caption is the system's
+    // default one.
     int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = MB_OK) const;
 
     // Centres the window over its owner, or over the work area of its

@@ -29,9 +29,11 @@ TEST(HelpDocumentPathTest, TheDocumentIsLookedForBesideTheProgram) {
         {"\\\\server\\share\\Kelvaro.exe", "\\\\server\\share\\ReadMe.txt"},
         {"C:Kelvaro.exe", "C:ReadMe.txt"},
         {"Kelvaro.exe", "ReadMe.txt"},
-        // 乗 is 0x81 0x5C in GBK: its trail byte is no folder separator.
-        {"D:\\bus\\乗车.exe", "D:\\bus\\ReadMe.txt"},
-        {"D:\\乗\\Kelvaro.exe", "D:\\乗\\ReadMe.txt"},
+        // Paths are UTF-8: characters of any script, none of whose bytes is
+        // a separator (乗 is 0x81 0x5C in GBK, where its trail byte is one).
+        {u8"D:\\bus\\乗车.exe", u8"D:\\bus\\ReadMe.txt"},
+        {u8"D:\\乗\\Kelvaro.exe", u8"D:\\乗\\ReadMe.txt"},
+        {u8"C:\\données_巴士資料_한\\Kelvaro.exe", u8"C:\\données_巴士資料_한\\ReadMe.txt"},
     };
     for (const auto& c : cases) EXPECT_EQ(HelpDocumentPathBeside(c.program), c.document) << c.program;
 }

@@ -1,5 +1,4 @@
-// A string of a module's string table as multibyte text in the ANSI code
-// page.
+// A string of a module's string table as a text of the program.
 #pragma once
 
 #include <windows.h>

@@ -1,5 +1,6 @@
-// A window's text as multibyte text in the ANSI code page: the caption of a
-// top-level window, the edit text of a combo box, the text of an edit box.
+// A window's text as a text of the program: the caption of a top-level
+// window, the edit text of a combo box, the text of an edit box. Converted
+// at the boundary (wide_text.h).
 #pragma once
 
 #include <windows.h>

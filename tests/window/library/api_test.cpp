@@ -1,13 +1,15 @@
-// The class library's helpers that need the system: error texts, string
-// resources, file-name arithmetic of the file dialog, and worker threads.
+// The class library's helpers that need the system: the boundary's
+// conversions, error texts, string resources, file-name arithmetic of the
+// file dialog, and worker threads.
 #include <gtest/gtest.h>
 
 #include <atomic>
 
-#include "framework/core/mbcs.h"
 #include "framework/win32/api/kernel_handle.h"
 #include "framework/win32/api/resource_string.h"
 #include "framework/win32/api/system_error.h"
+#include "framework/win32/api/wide_text.h"
+#include "framework/win32/api/window_text.h"
 #include "framework/win32/file_dialog.h"
 #include "framework/win32/win_app.h"
 #include "framework/win32/win_thread.h"
@@ -27,25 +29,65 @@ TEST(SystemErrorTest, SystemTextIsOneTrimmedLineAndTheCodeIsNamed) {
     EXPECT_GE(strMessage.Find(CString("错误代码 2")), 0) << strMessage.GetString();
 }
 
-TEST(ResourceStringTest, LoadsWholeStringsInTheAnsiCodePage) {
+// Texts of the program (GB18030) and paths (UTF-8) to UTF-16 and back,
+// characters outside GBK and every code page of a Chinese, Western or
+// Japanese system included, whatever the system's own code page is.
+TEST(WideTextTest, TextsAndPathsCrossTheBoundaryBothWays) {
+    const struct {
+        std::string text;   // GB18030
+        std::wstring wide;
+    } cases[] = {
+        {"人民广场", L"人民广场"},
+        {"\x81\x5C", L"乗"},                                     // trail byte "\\"
+        {"don\x6E\xA8\xA6" "es_\xB0\xCD\xCA\xBF\xD9\x59\xC1\xCF_\x83\x36\x84\x33", L"données_巴士資料_한"},
+        {"\x95\x32\x90\x31", L"\U00020087"},                    // beyond the plane
+        {"", L""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WideFromText(CString(c.text)), c.wide) << c.text;
+        EXPECT_EQ(TextFromWide(c.wide).Bytes(), c.text);
+    }
+    // Bytes that are no character come back as they were.
+    const std::string invalid = "a\x80\xFF\x81";
+    EXPECT_EQ(TextFromWide(WideFromText(CString(invalid))).Bytes(), invalid);
+
+    // Named outside the checks, whose own text must be GBK.
+    const CString strPath(u8"C:\\données_巴士資料_한\\线路.txt");
+    const std::wstring widePath = L"C:\\données_巴士資料_한\\线路.txt";
+    EXPECT_EQ(WideFromPath(strPath), widePath);
+    EXPECT_EQ(PathFromWide(widePath), strPath);
+    EXPECT_EQ(TextFromPath(strPath).Bytes(), TextFromWide(widePath).Bytes());
+}
+
+// A window holds the text as UTF-16, and gives back the very bytes.
+TEST(WideTextTest, WindowTextIsUnicodeAndComesBackByteForByte) {
+    HWND hEdit = ::CreateWindowExW(0, L"Edit", L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hEdit, nullptr);
+    const CString strText("\xB0\xCD\xCA\xBF_\x83\x36\x84\x33_\x81");   // 巴士_한 and a lone lead byte
+    ASSERT_TRUE(WriteWindowText(hEdit, strText));
+    wchar_t shown[16] = {};
+    ::GetWindowTextW(hEdit, shown, 16);
+    const std::wstring expected = std::wstring(L"巴士_한_") + wchar_t(0xDC81);
+    EXPECT_EQ(std::wstring(shown), expected);
+    EXPECT_EQ(ReadWindowText(hEdit), strText);
+    ::DestroyWindow(hEdit);
+}
+
+TEST(ResourceStringTest, LoadsWholeStringsAsTheProgramsText) {
     EXPECT_EQ(LoadResourceString(AfxGetResourceHandle(), IDS_TEST_STRING), "公交换乘(&T)...");
     EXPECT_TRUE(LoadResourceString(AfxGetResourceHandle(), 4711).IsEmpty());
 }
 
-// A literal's bytes, NULs inside it included.
+// A wide literal's characters, NULs inside it included.
 template <std::size_t N>
-std::string BytesOf(const char (&literal)[N]) {
-    return std::string(literal, N - 1);
+std::wstring WideOf(const wchar_t (&literal)[N]) {
+    return std::wstring(literal, N - 1);
 }
 
-// A GBK character whose second byte is the given ASCII byte.
-std::string GbkCharEndingIn(char trail) { return std::string("\x81") + trail; }
-
 TEST(FileDialogNamesTest, FilterBarsBecomeSeparatorsButNotInsideCharacters) {
-    EXPECT_EQ(FilterToSystemForm("文本文档 (*.txt)|*.txt||"), BytesOf("文本文档 (*.txt)\0*.txt\0\0\0"));
-    ASSERT_TRUE(mbcs::IsLeadByte(0x81));
-    const std::string withTrailBar = GbkCharEndingIn('|') + "|*.a||";
-    EXPECT_EQ(FilterToSystemForm(withTrailBar.c_str()), GbkCharEndingIn('|') + BytesOf("\0*.a\0\0\0"));
+    EXPECT_EQ(FilterToSystemForm("文本文档 (*.txt)|*.txt||"), WideOf(L"文本文档 (*.txt)\0*.txt\0\0\0"));
+    // 0x81 0x7C: a GBK character whose second byte is "|".
+    EXPECT_EQ(FilterToSystemForm("\x81\x7C|*.a||"), WideOf(L"\u4E85\0*.a\0\0\0"));
 }
 
 TEST(FileDialogNamesTest, NameAndTitleOfAPath) {
@@ -55,13 +97,14 @@ TEST(FileDialogNamesTest, NameAndTitleOfAPath) {
         std::string title;
     };
     const Case cases[] = {
-        {"C:\\数据\\bus.txt", "bus.txt", "bus"},
+        // Paths in UTF-8, as the dialog answers them.
+        {u8"C:\\数据\\bus.txt", "bus.txt", "bus"},
         {"C:\\data\\a.b.txt", "a.b.txt", "a.b"},
-        {"D:/mixed\\sep/线路.TXT", "线路.TXT", "线路"},
+        {u8"D:/mixed\\sep/线路.TXT", u8"线路.TXT", u8"线路"},
         {"C:\\data\\noext", "noext", "noext"},
         {"C:\\data\\.txt", ".txt", ".txt"},
         {"C:\\dir.d\\file", "file", "file"},
-        {"C:\\" + GbkCharEndingIn('\\') + ".txt", GbkCharEndingIn('\\') + ".txt", GbkCharEndingIn('\\')},
+        {u8"C:\\données_巴士資料_한\\乗.车.txt", u8"乗.车.txt", u8"乗.车"},
     };
     for (const Case& c : cases) {
         const CString strName = FileNameOfPath(CString(c.path));

@@ -50,15 +50,21 @@ TEST(DataExchangeTest, IntoComboSelectsTheFirstEntryBeginningWithTheText) {
     EXPECT_FALSE(dlg.m_bTimedOut);
 }
 
+// The controls are given their texts as the user's typing gives them, in
+// UTF-16, so this holds whatever the system's code page is.
 TEST(DataExchangeTest, OutOfControlsReadsWholeTexts) {
-    // Longer than any fixed buffer a reader might use, with GBK text.
+    // Longer than any fixed buffer a reader might use, with Chinese text.
     std::string longText;
-    while (longText.size() < 20000) longText += "第一行 abc\r\n";
+    std::wstring longWide;
+    while (longText.size() < 20000) {
+        longText += "第一行 abc\r\n";
+        longWide += L"第一行 abc\r\n";
+    }
     CScriptedDialog dlg({[&](CScriptedDialog& d) {
         d.m_combo.AddString("abc");
-        ::SetWindowTextA(d.m_combo.m_hWnd, "ab 人民");
-        ::SendMessageA(d.Item(IDC_TEST_EDIT), EM_SETLIMITTEXT, 0, 0);
-        ::SetWindowTextA(d.Item(IDC_TEST_EDIT), longText.c_str());
+        ::SetWindowTextW(d.m_combo.m_hWnd, L"ab 人民");
+        ::SendMessageW(d.Item(IDC_TEST_EDIT), EM_SETLIMITTEXT, 0, 0);
+        ::SetWindowTextW(d.Item(IDC_TEST_EDIT), longWide.c_str());
         d.UpdateData(TRUE);
         EXPECT_EQ(d.m_strCombo, "ab 人民") << "the typed text, not the entry it begins";
         EXPECT_EQ(d.m_strEdit.Bytes(), longText);
@@ -93,7 +99,7 @@ TEST(DataExchangeTest, DialogItemObjectsStandForTheirControls) {
         EXPECT_EQ(pEdit->m_hWnd, d.Item(IDC_TEST_EDIT));
         EXPECT_EQ(d.GetDlgItem(IDC_TEST_EDIT), pEdit) << "one object per control";
         EXPECT_EQ(d.GetDlgItem(4711), nullptr);
-        pEdit->SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("经由对象"));
+        pEdit->SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"经由对象"));
         CString strText;
         pEdit->GetWindowText(strText);
         EXPECT_EQ(strText, "经由对象");

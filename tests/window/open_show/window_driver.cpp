@@ -83,7 +83,11 @@ HWND ShowFileDialog(const CKelvaroProcess& program) {
 }
 
 bool ConfirmFileDialog(const CKelvaroProcess& program, HWND hFileDialog, const std::string& windowsPath) {
-    if (!SetTextOf(FileNameField(hFileDialog), Wide(windowsPath))) return false;
+    return ConfirmFileDialog(program, hFileDialog, Wide(windowsPath));
+}
+
+bool ConfirmFileDialog(const CKelvaroProcess& program, HWND hFileDialog, const std::wstring& windowsPath) {
+    if (!SetTextOf(FileNameField(hFileDialog), windowsPath)) return false;
     ::PostMessageW(hFileDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                    reinterpret_cast<LPARAM>(::GetDlgItem(hFileDialog, IDOK)));
     return WaitUntil([&] { return !::IsWindow(hFileDialog) || !::IsWindowVisible(hFileDialog); }, 15000) &&
@@ -98,6 +102,10 @@ bool CancelFileDialog(const CKelvaroProcess& program, HWND hFileDialog) {
 }
 
 bool OpenDataFile(const CKelvaroProcess& program, const std::string& windowsPath) {
+    return OpenDataFile(program, Wide(windowsPath));
+}
+
+bool OpenDataFile(const CKelvaroProcess& program, const std::wstring& windowsPath) {
     HWND hFileDialog = ShowFileDialog(program);
     return hFileDialog != nullptr && ConfirmFileDialog(program, hFileDialog, windowsPath);
 }
@@ -150,15 +158,31 @@ bool WaitForShowEnabled(const CKelvaroProcess& program, DWORD dwTimeoutMs) {
     return WaitUntil([&] { return ::IsWindowEnabled(program.Control(kShow)) != FALSE; }, dwTimeoutMs);
 }
 
-std::wstring Ask(const CKelvaroProcess& program, const std::wstring& start, const std::wstring& end) {
-    SetTextOf(program.PickerEdit(kStart), start);
-    SetTextOf(program.PickerEdit(kEnd), end);
+bool PickEntry(const CKelvaroProcess& program, int nID, const std::wstring& entry) {
+    LRESULT lIndex = CB_ERR;
+    if (!SendWithDeadline(program.Control(nID), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                          reinterpret_cast<LPARAM>(entry.c_str()), &lIndex) ||
+        lIndex == CB_ERR) {
+        return false;
+    }
+    LRESULT lSelected = CB_ERR;
+    return SendWithDeadline(program.Control(nID), CB_SETCURSEL, static_cast<WPARAM>(lIndex), 0, &lSelected) &&
+           lSelected == lIndex;
+}
+
+std::wstring PressShow(const CKelvaroProcess& program) {
     // Show's own handler disables the button first; a sent command returns
     // only once the handler has run.
     SendWithDeadline(program.MainWindow(), WM_COMMAND, MAKEWPARAM(kShow, BN_CLICKED),
                      reinterpret_cast<LPARAM>(program.Control(kShow)));
     WaitForShowEnabled(program);
     return TextOf(program.Control(kResult));
+}
+
+std::wstring Ask(const CKelvaroProcess& program, const std::wstring& start, const std::wstring& end) {
+    SetTextOf(program.PickerEdit(kStart), start);
+    SetTextOf(program.PickerEdit(kEnd), end);
+    return PressShow(program);
 }
 
 bool HasStaticTextContaining(HWND hWnd, const std::wstring& piece) {

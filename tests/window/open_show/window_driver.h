@@ -37,10 +37,13 @@ HWND ShowFileDialog(const CKelvaroProcess& program);
 // Types the path into the file name field and presses Open; true when the
 // dialog has closed.
 bool ConfirmFileDialog(const CKelvaroProcess& program, HWND hFileDialog, const std::string& windowsPath);
+// The same with the path in UTF-16, for characters that GBK lacks.
+bool ConfirmFileDialog(const CKelvaroProcess& program, HWND hFileDialog, const std::wstring& windowsPath);
 // Presses Cancel; true when the dialog has closed.
 bool CancelFileDialog(const CKelvaroProcess& program, HWND hFileDialog);
 // Both of the above in one: the open command, the path, Open.
 bool OpenDataFile(const CKelvaroProcess& program, const std::string& windowsPath);
+bool OpenDataFile(const CKelvaroProcess& program, const std::wstring& windowsPath);
 
 // A picker's list entries in list order, and their number.
 std::vector<std::wstring> PickerEntries(const CKelvaroProcess& program, int nID);
@@ -49,6 +52,12 @@ int PickerCount(const CKelvaroProcess& program, int nID);
 // load has ended); answers that count, or -1 at the deadline.
 int WaitForLoadToSettle(const CKelvaroProcess& program, DWORD dwQuietMs = 1500, DWORD dwTimeoutMs = 120000);
 
+// Selects the picker's list entry equal to the text, as a click in the
+// list does; false when the list has no such entry.
+bool PickEntry(const CKelvaroProcess& program, int nID, const std::wstring& entry);
+// Presses Show and waits until it is enabled again; answers the result
+// box's text.
+std::wstring PressShow(const CKelvaroProcess& program);
 // Sets both pickers' edit texts, presses Show and waits until Show is
 // enabled again; answers the result box's text.
 std::wstring Ask(const CKelvaroProcess& program, const std::wstring& start, const std::wstring& end);

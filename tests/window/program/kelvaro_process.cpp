@@ -15,6 +15,15 @@ struct CWindowSearch {
     HWND hFound;
 };
 
+// The tests write their paths and arguments as GBK bytes.
+std::wstring GbkToWide(const std::string& gbk) {
+    if (gbk.empty()) return std::wstring();
+    const int nLength = ::MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(nLength > 0 ? nLength : 0), L'\0');
+    ::MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), wide.data(), nLength);
+    return wide;
+}
+
 BOOL CALLBACK FindMainWindow(HWND hWnd, LPARAM lParam) {
     auto* pSearch = reinterpret_cast<CWindowSearch*>(lParam);
     DWORD dwProcessId = 0;
@@ -57,13 +66,24 @@ bool CKelvaroProcess::Start(std::string& strError) { return Start(strError, "", 
 
 bool CKelvaroProcess::Start(std::string& strError, const std::string& strProgramPath, const std::string& strCurrentDir,
                             const std::string& strArguments) {
+    return Launch(strError, strProgramPath, strCurrentDir, GbkToWide(strArguments));
+}
+
+bool CKelvaroProcess::StartWide(std::string& strError, const std::string& strCurrentDir,
+                                const std::wstring& arguments) {
+    return Launch(strError, "", strCurrentDir, arguments);
+}
+
+bool CKelvaroProcess::Launch(std::string& strError, const std::string& strProgramPath,
+                             const std::string& strCurrentDir, const std::wstring& arguments) {
     const std::string path = WindowsPathOf(strProgramPath.empty() ? TestConfig().strKelvaroPath : strProgramPath);
-    const std::string currentDir = WindowsPathOf(strCurrentDir);
-    std::string commandLine = "\"" + path + "\"";
-    if (!strArguments.empty()) commandLine += " " + strArguments;
-    STARTUPINFOA startup{};
+    const std::wstring widePath = GbkToWide(path);
+    const std::wstring currentDir = GbkToWide(WindowsPathOf(strCurrentDir));
+    std::wstring commandLine = L"\"" + widePath + L"\"";
+    if (!arguments.empty()) commandLine += L" " + arguments;
+    STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    if (!::CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    if (!::CreateProcessW(widePath.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                           currentDir.empty() ? nullptr : currentDir.c_str(), &startup, &m_process)) {
         strError = "cannot start " + path + ": error " + std::to_string(::GetLastError());
         return false;

@@ -41,6 +41,10 @@ public:
     // program's path on its command line.
     bool Start(std::string& strError, const std::string& strProgramPath, const std::string& strCurrentDir,
                const std::string& strArguments = "");
+    // The same with the arguments in UTF-16, so they may hold characters
+    // that GBK lacks; the program is started through the W call either
+    // way, so the test's own code page changes nothing.
+    bool StartWide(std::string& strError, const std::string& strCurrentDir, const std::wstring& arguments);
 
     HWND MainWindow() const { return m_hMainWnd; }
     DWORD ProcessId() const { return m_process.dwProcessId; }
@@ -53,6 +57,9 @@ public:
     bool WaitForExit(DWORD dwTimeoutMs, DWORD& dwExitCode);
 
 private:
+    bool Launch(std::string& strError, const std::string& strProgramPath, const std::string& strCurrentDir,
+                const std::wstring& arguments);
+
     PROCESS_INFORMATION m_process{};
     HWND m_hMainWnd = nullptr;
 };

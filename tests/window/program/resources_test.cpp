@@ -55,8 +55,10 @@ CDialogTemplate Dialog(const wchar_t* title, short cx, short cy, DWORD dwStyle, 
     dialog.menu = menu;
     dialog.nPointSize = nPointSize;
     dialog.nWeight = nWeight;
-    dialog.nCharSet = DEFAULT_CHARSET;
-    dialog.face = L"MS Shell Dlg";
+    // Named, with the Chinese character set: the same font in every system
+    // language, which "MS Shell Dlg" is not.
+    dialog.nCharSet = GB2312_CHARSET;
+    dialog.face = L"Microsoft YaHei UI";
     dialog.items = std::move(items);
     return dialog;
 }
@@ -64,7 +66,7 @@ CDialogTemplate Dialog(const wchar_t* title, short cx, short cy, DWORD dwStyle, 
 const std::vector<ExpectedDialog>& ExpectedDialogs() {
     static const std::vector<ExpectedDialog> kDialogs = {
         {102, Dialog(L"Kelvaro", 305, 155,
-                     DS_SHELLFONT | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                     DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                      WS_EX_APPWINDOW, L"#129", 9, 0,
                      {
                          Control(L"Button", 1006, L"显示", 50, 136, 50, 12, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP),
@@ -78,7 +80,7 @@ const std::vector<ExpectedDialog>& ExpectedDialogs() {
                          Control(L"Edit", 1005, L"", 30, 44, 244, 76,
                                  kChild | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_VSCROLL | WS_BORDER),
                      })},
-        {131, Dialog(L"设置最大转车次数", 175, 90, DS_SHELLFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
+        {131, Dialog(L"设置最大转车次数", 175, 90, DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
                      L"", 8, FW_NORMAL,
                      {
                          Control(L"Button", IDOK, L"确定", 20, 70, 50, 13, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP),
@@ -91,7 +93,7 @@ const std::vector<ExpectedDialog>& ExpectedDialogs() {
                                  L"    注意：较大的转车次数会使搜索命中的几率提高，但程序可能长时间停止响应。", 11, 7,
                                  144, 18, kLabel),
                      })},
-        {100, Dialog(L"关于 Kelvaro软件", 235, 60, DS_SHELLFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
+        {100, Dialog(L"关于 Kelvaro软件", 235, 60, DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0,
                      L"", 9, 0,
                      {
                          Control(L"Static", -1, L"#128", 15, 15, 18, 18, kChild | SS_ICON),
