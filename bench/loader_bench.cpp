@@ -48,10 +48,9 @@ void RegisterLoaderBenchmark(CBenchResults& results) {
     // The same workload saved in UTF-8 without a byte-order mark, as Notepad
     // saves it: the whole file is checked before it is read again and
     // converted to GB18030 on the way.
-    std::string utf8;
-    CTextConverter("GBK", "UTF-8").ConvertStrict(GenerateLoaderWorkload(kRoutes, kStopsPerRoute, kDistinctStops,
-                                                                        kStopBytes, 2024),
-                                                 utf8);
+    // (A byte pair GBK leaves undefined becomes \xHH text.)
+    const std::string utf8 = CTextConverter("GBK", "UTF-8").ConvertLenient(
+        GenerateLoaderWorkload(kRoutes, kStopsPerRoute, kDistinctStops, kStopBytes, 2024));
     auto utf8File = std::make_shared<CGeneratedFile>("loader_utf8", utf8);
     benchmark::RegisterBenchmark("load/generated_10MB_200k_stations_utf8", [utf8File](benchmark::State& state) {
         BenchmarkLoads(state, utf8File->Path(), utf8File->Size());

@@ -125,11 +125,3 @@ CTextHead ReadTextHead(CReadStream& stream, TextEncoding requested, const std::f
     DropByteOrderMark(head);
     return head;
 }
-
-TextEncoding DetectEncodingOfBytes(const std::string& bytes) {
-    const TextEncoding mark = ByteOrderMark(bytes);
-    if (mark != TextEncoding::detect) return mark;
-    CUtf8Rule rule;
-    rule.Feed(bytes.data(), bytes.size(), true);
-    return rule.Verdict();
-}

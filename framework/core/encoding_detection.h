@@ -32,6 +32,3 @@ struct CTextHead {
 // block alone decides. shouldStop is asked between blocks; once it says
 // stop, the answer no longer matters.
 CTextHead ReadTextHead(CReadStream& stream, TextEncoding requested, const std::function<bool()>& shouldStop);
-
-// The rules over bytes held whole, for callers that have the text in memory.
-TextEncoding DetectEncodingOfBytes(const std::string& bytes);

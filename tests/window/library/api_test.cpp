@@ -11,6 +11,7 @@
 #include "framework/win32/api/wide_text.h"
 #include "framework/win32/api/window_text.h"
 #include "framework/win32/file_dialog.h"
+#include "framework/win32/menu.h"
 #include "framework/win32/win_app.h"
 #include "framework/win32/win_thread.h"
 #include "tests/window/library/library_test_ids.h"
@@ -71,6 +72,22 @@ TEST(WideTextTest, WindowTextIsUnicodeAndComesBackByteForByte) {
     EXPECT_EQ(std::wstring(shown), expected);
     EXPECT_EQ(ReadWindowText(hEdit), strText);
     ::DestroyWindow(hEdit);
+}
+
+// A menu item added with a text of the program holds it in UTF-16 and
+// gives the same bytes back.
+TEST(WideTextTest, MenuItemsHoldTheirUnicodeText) {
+    CMenu menu;
+    menu.m_hMenu = ::CreatePopupMenu();
+    ASSERT_NE(menu.m_hMenu, nullptr);
+    const CString strItem("\xB9\xD8\xD3\xDA Kelvaro(&A)... \x83\x36\x84\x33");   // 关于 ... 한
+    ASSERT_TRUE(menu.AppendMenu(MF_STRING, 100, strItem.GetString()));
+    wchar_t shown[64] = {};
+    ::GetMenuStringW(menu.m_hMenu, 100, shown, 64, MF_BYCOMMAND);
+    const std::wstring expected = L"关于 Kelvaro(&A)... 한";
+    EXPECT_EQ(std::wstring(shown), expected);
+    EXPECT_EQ(menu.GetMenuString(100, MF_BYCOMMAND), strItem);
+    ::DestroyMenu(menu.m_hMenu);
 }
 
 TEST(ResourceStringTest, LoadsWholeStringsAsTheProgramsText) {

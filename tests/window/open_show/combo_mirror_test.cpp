@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/win32/api/wide_text.h"
 #include "framework/win32/controls.h"
 #include "route/letter_case.h"
 
@@ -34,10 +35,12 @@ protected:
         if (m_hParent) ::DestroyWindow(m_hParent);
     }
 
-    // The control's own answer, bypassing the mirror.
+    // The control's own answer, bypassing the mirror, to the text as the
+    // class library hands it over: through the boundary, in UTF-16.
     int ControlFind(int nStart, const std::string& text) const {
-        return static_cast<int>(::SendMessageA(m_combo.m_hWnd, CB_FINDSTRINGEXACT, static_cast<WPARAM>(nStart),
-                                               reinterpret_cast<LPARAM>(text.c_str())));
+        const std::wstring wide = WideFromText(text);
+        return static_cast<int>(::SendMessageW(m_combo.m_hWnd, CB_FINDSTRINGEXACT, static_cast<WPARAM>(nStart),
+                                               reinterpret_cast<LPARAM>(wide.c_str())));
     }
     void Add(const std::vector<std::string>& texts) {
         for (const std::string& text : texts) ASSERT_GE(m_combo.AddString(text.c_str()), 0) << text;

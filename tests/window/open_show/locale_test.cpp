@@ -2,7 +2,7 @@
 // LC_ALL (Wine takes the system's code page and language from them) are a
 // Simplified-Chinese, an English, a Traditional-Chinese or a Japanese
 // system's. Whatever the code page, the window shows the same Unicode texts
-// (pickers, answers, caption, labels, a message box, the menus), and a path
+// (pickers, answers, caption, labels, a message box), and a path
 // with characters of no such code page opens from the open dialog and from
 // the command line. Each run leaves a screenshot named after its locale.
 #include <gtest/gtest.h>
@@ -36,14 +36,6 @@ std::string LocaleName() {
 std::vector<std::wstring> Sorted(std::vector<std::wstring> texts) {
     std::sort(texts.begin(), texts.end());
     return texts;
-}
-
-// The menu's item at the position, through the W call; empty when it
-// cannot be read.
-std::wstring MenuItemText(HMENU hMenu, UINT nPosition) {
-    wchar_t text[128] = {};
-    if (hMenu == nullptr || ::GetMenuStringW(hMenu, nPosition, text, 128, MF_BYPOSITION) <= 0) return std::wstring();
-    return text;
 }
 
 class LocaleTest : public RunningProgramTest {
@@ -86,7 +78,10 @@ TEST_F(LocaleTest, RunsInTheCodePageOfItsLocale) {
     ExitAndExpectCodeZero(m_program);
 }
 
-TEST_F(LocaleTest, PickersAnswerCaptionLabelsAndMenusShowTheirUnicodeText) {
+// The menus cannot be read from another process under Wine; the class
+// library's menu texts are read back in its own tests (WideTextTest), run
+// in these locales too, and the screenshot shows the menu bar.
+TEST_F(LocaleTest, PickersAnswerCaptionAndLabelsShowTheirUnicodeText) {
     OpenAndWaitForLoad(FixturePath("five_routes.txt"));
     EXPECT_EQ(TextOf(m_program.MainWindow()), L"Kelvaro five_routes");
     EXPECT_EQ(Sorted(PickerEntries(m_program, kStart)), Sorted(FiveRouteEntries()));
@@ -105,9 +100,6 @@ TEST_F(LocaleTest, PickersAnswerCaptionLabelsAndMenusShowTheirUnicodeText) {
     EXPECT_EQ(Ask(m_program, L"$9", L"丙"), L"输入的线路号错误！");
     EXPECT_EQ(TextOf(m_program.Control(kShow)), L"显示");
     EXPECT_TRUE(HasStaticTextContaining(m_program.MainWindow(), L"起点站名或线路:"));
-    HMENU hMenu = ::GetMenu(m_program.MainWindow());
-    EXPECT_EQ(MenuItemText(hMenu, 0), L"文件(&F)");
-    EXPECT_EQ(MenuItemText(::GetSubMenu(hMenu, 0), 0), L"打开数据文件\tCtrl+O(&O)");
     ExitAndExpectCodeZero(m_program);
 }
 
