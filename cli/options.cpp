@@ -13,6 +13,7 @@ const char* const kUsageText =
     "       kelvaro-query --batch [--max-changes N] [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --dump [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --stations [--raw] [--encoding NAME] DATAFILE\n"
+    "       kelvaro-query --find TEXT [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --import-gtfs FEED [-o OUTFILE] [--encoding NAME]\n"
     "       kelvaro-query --help | --version\n"
     "\n"
@@ -21,6 +22,9 @@ const char* const kUsageText =
     "  --batch          queries from standard input, one a line: START, TAB, END\n"
     "  --dump           every route of the file: name, then TAB and each station\n"
     "  --stations       every distinct station, in order of first appearance\n"
+    "  --find TEXT      the stations and routes whose names TEXT spells in pinyin\n"
+    "                   (syllables, first letters, zh ch sh), best first; a TEXT\n"
+    "                   that is not pinyin finds the entries beginning with it\n"
     "  --raw            arguments and output are the data file's bytes unchanged\n"
     "  --encoding NAME  the data file's encoding (default GBK)\n"
     "  --import-gtfs    converts the GTFS feed FEED (a folder of .txt tables" KELVARO_ZIP_USAGE ")\n"
@@ -64,6 +68,13 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
             if (!setMode(CliOptions::Mode::stations, arg)) return false;
         } else if (arg == "--batch") {
             if (!setMode(CliOptions::Mode::batch, arg)) return false;
+        } else if (arg == "--find") {
+            if (!setMode(CliOptions::Mode::find, arg)) return false;
+            if (i + 1 >= args.size()) {
+                error = "--find needs a text";
+                return false;
+            }
+            options.findText = args[++i];
         } else if (arg == "--import-gtfs") {
             if (!setMode(CliOptions::Mode::importGtfs, arg)) return false;
         } else if (arg == "-o") {
