@@ -7,6 +7,7 @@ KELVARO_PACKAGES=(
   clang libclang-rt-14-dev valgrind time
   mingw-w64 wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick
   locales fonts-wqy-microhei unzip man-db
+  python3 unicode-data
 )
 
 kelvaro_log() { printf '== %s\n' "$*" >&2; }
