@@ -46,6 +46,10 @@ void CStationFinder::Reset() {
 
 void CStationFinder::CatchUp(const CRouteTable& table) {
     CRouteTableLock lock(table.GetTableLock());
+    CatchUpLocked(table);
+}
+
+void CStationFinder::CatchUpLocked(const CRouteTable& table) {
     if (table.GetGeneration() != m_nGeneration || table.GetRouteCount() < m_nRoutesRead) {
         Reset();
         m_nGeneration = table.GetGeneration();

@@ -34,6 +34,8 @@ public:
     // emptied since, then adds the routes appended since. Takes the table's
     // lock while it reads, so the loader may still be appending.
     void CatchUp(const CRouteTable& table);
+    // The same for a caller that holds the table's lock already.
+    void CatchUpLocked(const CRouteTable& table);
 
     // At most nLimit entries that the typed text finds, best first.
     std::vector<CString> Find(std::string_view typed, std::size_t nLimit = kAll) const;
