@@ -8,14 +8,20 @@ IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
 namespace {
 
-// The program's text is GB18030 (code page 54936).
-constexpr UINT kTextCodePage = 54936;
+// The program's text is GB18030 (code page 54936). A system without that
+// code page (Wine 8 lacks it) converts by GBK (936), which agrees on every
+// one- and two-byte character; only four-byte characters are lost.
+UINT TextCodePage() {
+    constexpr UINT kGb18030 = 54936;
+    constexpr UINT kGbk = 936;
+    return ::IsValidCodePage(kGb18030) ? kGb18030 : kGbk;
+}
 
 std::wstring Widen(const CString& strText) {
     const int nBytes = strText.GetLength();
     if (nBytes == 0) return std::wstring();
     std::wstring wide(static_cast<std::size_t>(nBytes), L'\0');
-    const int nWide = ::MultiByteToWideChar(kTextCodePage, 0, strText.GetString(), nBytes, wide.data(), nBytes);
+    const int nWide = ::MultiByteToWideChar(TextCodePage(), 0, strText.GetString(), nBytes, wide.data(), nBytes);
     wide.resize(static_cast<std::size_t>(nWide > 0 ? nWide : 0));
     return wide;
 }
@@ -23,10 +29,10 @@ std::wstring Widen(const CString& strText) {
 CString Narrow(const std::wstring& wide) {
     if (wide.empty()) return CString();
     const int nWide = static_cast<int>(wide.size());
-    const int nBytes = ::WideCharToMultiByte(kTextCodePage, 0, wide.data(), nWide, nullptr, 0, nullptr, nullptr);
+    const int nBytes = ::WideCharToMultiByte(TextCodePage(), 0, wide.data(), nWide, nullptr, 0, nullptr, nullptr);
     if (nBytes <= 0) return CString();
     std::string bytes(static_cast<std::size_t>(nBytes), '\0');
-    ::WideCharToMultiByte(kTextCodePage, 0, wide.data(), nWide, bytes.data(), nBytes, nullptr, nullptr);
+    ::WideCharToMultiByte(TextCodePage(), 0, wide.data(), nWide, bytes.data(), nBytes, nullptr, nullptr);
     return CString(bytes);
 }
 
