@@ -130,11 +130,8 @@ int CPinyinSuggestions::RowsUnder(const CComboBox& picker) const {
 void CPinyinSuggestions::Open(CWatchedPicker& watched, const std::vector<CString>& entries) {
     ::SendMessageW(m_list.GetSafeHwnd(), WM_SETREDRAW, FALSE, 0);
     m_list.ResetContent();
-    int nWidest = 0;
-    for (const CString& entry : entries) {
-        m_list.AddString(entry);
-        nWidest = std::max(nWidest, m_list.TextWidth(entry));
-    }
+    for (const CString& entry : entries) m_list.AddString(entry);
+    const int nWidest = m_list.WidestText(entries);
     m_list.SetCurSel(0);
     ::SendMessageW(m_list.GetSafeHwnd(), WM_SETREDRAW, TRUE, 0);
 
@@ -148,8 +145,16 @@ void CPinyinSuggestions::Open(CWatchedPicker& watched, const std::vector<CString
                                 static_cast<int>(ownerRect.right - ownerRect.left));
     const int x = std::max<int>(ownerRect.left, std::min<int>(pickerRect.left, ownerRect.right - nWidth));
     const int nHeight = static_cast<int>(entries.size()) * m_list.GetItemHeight() + nBorders;
-    ::SetWindowPos(m_list.GetSafeHwnd(), HWND_TOP, x, pickerRect.bottom, nWidth, nHeight,
-                   SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Moving and showing a window costs far more than filling it (under
+    // Wine each is a round trip to the X server): only what changed.
+    RECT listRect{};
+    m_list.GetWindowRect(&listRect);
+    const bool bPlaced = listRect.left == x && listRect.top == pickerRect.bottom &&
+                         listRect.right - listRect.left == nWidth && listRect.bottom - listRect.top == nHeight;
+    if (!bPlaced || !m_list.IsWindowVisible()) {
+        ::SetWindowPos(m_list.GetSafeHwnd(), HWND_TOP, x, pickerRect.bottom, nWidth, nHeight,
+                       SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    }
     ::InvalidateRect(m_list.GetSafeHwnd(), nullptr, TRUE);
     m_pOpenFor = &watched;
 }

@@ -91,14 +91,19 @@ int CListBox::ItemFromPoint(POINT point) const {
     return HIWORD(lResult) != 0 ? -1 : static_cast<int>(LOWORD(lResult));
 }
 
-int CListBox::TextWidth(const CString& strText) const {
+int CListBox::WidestText(const std::vector<CString>& texts) const {
     HDC hDC = ::GetDC(m_hWnd);
     if (hDC == nullptr) return 0;
     const HGDIOBJ hOldFont = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(::SendMessageW(m_hWnd, WM_GETFONT, 0, 0)));
-    const std::wstring wide = Widen(strText);
-    SIZE size{};
-    ::GetTextExtentPoint32W(hDC, wide.c_str(), static_cast<int>(wide.size()), &size);
+    int nWidest = 0;
+    for (const CString& text : texts) {
+        const std::wstring wide = Widen(text);
+        SIZE size{};
+        if (::GetTextExtentPoint32W(hDC, wide.c_str(), static_cast<int>(wide.size()), &size) && size.cx > nWidest) {
+            nWidest = size.cx;
+        }
+    }
     ::SelectObject(hDC, hOldFont);
     ::ReleaseDC(m_hWnd, hDC);
-    return size.cx;
+    return nWidest;
 }

@@ -5,6 +5,8 @@
 // from the program's GB18030 text.
 #pragma once
 
+#include <vector>
+
 #include "framework/core/text.h"
 #include "framework/win32/wnd.h"
 
@@ -34,6 +36,6 @@ public:
     int GetItemHeight() const;
     // The entry under a point of the client area, or -1.
     int ItemFromPoint(POINT point) const;
-    // The width the text needs in the list's font, in pixels.
-    int TextWidth(const CString& strText) const;
+    // The width the widest of the texts needs in the list's font, in pixels.
+    int WidestText(const std::vector<CString>& texts) const;
 };

@@ -206,6 +206,33 @@ TEST(PinyinSuggestionTiming, KeystrokeToListOnGuangzhou) {
                             static_cast<double>(frequency.QuadPart));
         }
     }
+    SetTextOf(program.Control(kStart), L"");
+    TypeText(hEdit, L"rm");
+    ASSERT_TRUE(WaitUntil([&] { return VisibleSuggestionList(program) != nullptr; }));
+    HWND hList = VisibleSuggestionList(program);
+    EXPECT_GE(ListEntries(hList).size(), 10u) << "at least ten rows where the network has them";
+    RECT window{};
+    RECT list{};
+    RECT both{};
+    ::GetWindowRect(program.MainWindow(), &window);
+    ::GetWindowRect(hList, &list);
+    ::UnionRect(&both, &window, &list);
+    CRgbImage image;
+    if (CaptureScreenRect(both, image)) WritePng(WindowsPathOf(TestConfig().strOutputDir + "/pinyin_suggestions_guangzhou_rm.png"), image);
+    // The same round trip for a character that opens no list, for scale.
+    std::vector<double> plain;
+    SetTextOf(program.Control(kStart), L"");
+    for (int i = 0; i < 10; ++i) {
+        LARGE_INTEGER frequency{}, before{}, after{};
+        ::QueryPerformanceFrequency(&frequency);
+        ::QueryPerformanceCounter(&before);
+        ASSERT_TRUE(SendWithDeadline(hEdit, WM_CHAR, L'人', 1));
+        ::QueryPerformanceCounter(&after);
+        plain.push_back(1000.0 * static_cast<double>(after.QuadPart - before.QuadPart) /
+                        static_cast<double>(frequency.QuadPart));
+    }
+    std::sort(plain.begin(), plain.end());
+    std::printf("a keystroke that opens no list: median %.2f ms\n", plain[plain.size() / 2]);
     std::printf("keystroke to list shown on Guangzhou: first %.2f ms (the list built), then", times.front());
     std::vector<double> rest(times.begin() + 1, times.end());
     std::sort(rest.begin(), rest.end());
