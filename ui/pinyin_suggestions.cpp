@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <mutex>
+#include <new>
 
 #include "search/pinyin/query_text.h"
 
@@ -34,7 +35,15 @@ bool CPinyinSuggestions::IsOpenFor(const CWatchedPicker& watched) const {
 
 void CPinyinSuggestions::CatchUp() {
     std::unique_lock<std::mutex> lock(m_table.GetTableLock(), std::try_to_lock);
-    if (lock.owns_lock()) m_finder.CatchUpLocked(m_table);
+    if (!lock.owns_lock()) return;
+    try {
+        m_finder.CatchUpLocked(m_table);
+    } catch (const std::bad_alloc&) {
+        // The suggestions are a convenience: without room for them (the
+        // class library's CMemoryException is a bad_alloc too) the pickers
+        // go on as before, and a later keystroke tries again.
+        m_finder.Reset();
+    }
 }
 
 bool CPinyinSuggestions::OnEditMessage(CWatchedPicker& watched, UINT nMessage, WPARAM wParam, LPARAM lParam,
@@ -108,7 +117,12 @@ void CPinyinSuggestions::OnEditChange(CComboBox& picker) {
         return;
     }
     CatchUp();
-    const std::vector<CString> entries = m_finder.Find(strTyped.View(), static_cast<std::size_t>(RowsUnder(picker)));
+    std::vector<CString> entries;
+    try {
+        entries = m_finder.Find(strTyped.View(), static_cast<std::size_t>(RowsUnder(picker)));
+    } catch (const std::bad_alloc&) {
+        entries.clear();
+    }
     if (entries.empty()) {
         Close();
         return;
