@@ -5,7 +5,8 @@
 // a plain search may be expected to take and still be run (default 60);
 // --scale runs the scale benchmarks instead (bench/scale_bench.h), with
 // --scale_queries=N queries of each kind (default 50), and
-// --write_scale_files=DIR only writes their data files into DIR.
+// --write_scale_files=DIR only writes their data files into DIR; --pinyin
+// runs only the pinyin finder's benchmarks (bench/pinyin_bench.h).
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -17,6 +18,7 @@
 
 #include "bench/generated_files.h"
 #include "bench/gtfs_bench.h"
+#include "bench/pinyin_bench.h"
 #include "bench/scale_bench.h"
 #include "bench/search_bench.h"
 
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
     if (TakeOption(argc, argv, "scale_queries", value)) nScaleQueries = std::max(1, std::atoi(value.c_str()));
     std::string scaleFolder;
     const bool bWriteScaleFiles = TakeOption(argc, argv, "write_scale_files", scaleFolder);
+    const bool bPinyinOnly = TakeOption(argc, argv, "pinyin", value);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
@@ -72,6 +75,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    RegisterPinyinBenchmarks("guangzhou", data + "/guangzhou_bus.txt");
+    if (bPinyinOnly) {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        PrintPinyinSummary();
+        return 0;
+    }
     RegisterLoaderBenchmark(results);
     RegisterGtfsBenchmarks();
 
@@ -107,5 +117,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintSummary(results);
+    PrintPinyinSummary();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "cli/console.h"
 #include "cli/data_encoding.h"
 #include "cli/dump.h"
+#include "cli/find.h"
 #include "cli/import_command.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -105,5 +106,6 @@ int main(int argc, char** argv) {
     if (options.mode == CliOptions::Mode::dump || options.mode == CliOptions::Mode::stations) {
         return RunListing(options, search);
     }
+    if (options.mode == CliOptions::Mode::find) return RunFind(options, search);
     return RunQueries(options, search);
 }

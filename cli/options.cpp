@@ -6,6 +6,7 @@ const char* const kUsageText =
     "       kelvaro-query --batch [--max-changes N] [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --dump [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --stations [--raw] [--encoding NAME] DATAFILE\n"
+    "       kelvaro-query --find TEXT [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --import-gtfs FEED [-o OUTFILE] [--encoding NAME]\n"
     "       kelvaro-query --help | --version\n"
     "\n"
@@ -14,6 +15,9 @@ const char* const kUsageText =
     "  --batch          queries from standard input, one a line: START, TAB, END\n"
     "  --dump           every route of the file: name, then TAB and each station\n"
     "  --stations       every distinct station, in order of first appearance\n"
+    "  --find TEXT      the stations and routes whose names TEXT spells in pinyin\n"
+    "                   (syllables, first letters, zh ch sh), best first; a TEXT\n"
+    "                   that is not pinyin finds the entries beginning with it\n"
     "  --raw            arguments and output are the data file's bytes unchanged\n"
     "  --encoding NAME  the data file's encoding (default: detected, GBK, UTF-8 or UTF-16)\n"
     "  --import-gtfs    converts the GTFS feed FEED (a folder of .txt tables, or a .zip of them)\n"
@@ -57,6 +61,13 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
             if (!setMode(CliOptions::Mode::stations, arg)) return false;
         } else if (arg == "--batch") {
             if (!setMode(CliOptions::Mode::batch, arg)) return false;
+        } else if (arg == "--find") {
+            if (!setMode(CliOptions::Mode::find, arg)) return false;
+            if (i + 1 >= args.size()) {
+                error = "--find needs a text";
+                return false;
+            }
+            options.findText = args[++i];
         } else if (arg == "--import-gtfs") {
             if (!setMode(CliOptions::Mode::importGtfs, arg)) return false;
         } else if (arg == "-o") {

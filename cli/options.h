@@ -5,7 +5,7 @@
 #include <vector>
 
 struct CliOptions {
-    enum class Mode { query, batch, dump, stations, importGtfs, help, version };
+    enum class Mode { query, batch, dump, stations, find, importGtfs, help, version };
     Mode mode = Mode::query;
     bool raw = false;
     int maxChanges = 2;
@@ -17,6 +17,7 @@ struct CliOptions {
     std::string outFile;   // importGtfs: -o, empty for standard output
     std::string start;
     std::string end;
+    std::string findText;  // find: the typed text
 };
 
 // Parses argv; on wrong usage answers false with a reason in error.

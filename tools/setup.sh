@@ -10,6 +10,7 @@ KELVARO_PACKAGES=(
   locales fonts-wqy-microhei unzip man-db
   libshp-dev libexpat1-dev zlib1g-dev libbz2-dev libosmium2-dev libprotozero-dev
   libz-mingw-w64-dev dpkg-dev
+  python3 unicode-data
 )
 
 kelvaro_log() { printf '== %s\n' "$*" >&2; }

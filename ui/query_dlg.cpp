@@ -43,6 +43,8 @@ BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)
     ON_COMMAND(IDCANCEL, OnExit)
     ON_COMMAND(ID_SET_MAX_CHG_TIME, OnSetMaxChgTime)
     ON_COMMAND(ID_HELP, OnHelp)
+    ON_CONTROL(CBN_EDITCHANGE, IDC_START, OnStartEditChange)
+    ON_CONTROL(CBN_EDITCHANGE, IDC_END, OnEndEditChange)
     ON_MESSAGE(WM_LOADER_PICKER_BATCH, OnLoaderPickerBatch)
     ON_MESSAGE(WM_OPEN_STARTUP_FILE, OnOpenStartupFile)
 END_MESSAGE_MAP()
@@ -52,6 +54,8 @@ BOOL CQueryDlg::OnInitDialog() {
     AddAboutItemToSystemMenu();
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
+    m_suggestions.WatchPicker(m_cbStart);
+    m_suggestions.WatchPicker(m_cbEnd);
     // Nothing to show or clear until a data file is being loaded.
     m_btnShow.EnableWindow(FALSE);
     m_btnClear.EnableWindow(FALSE);

@@ -8,8 +8,9 @@
 // Every member is in this folder, one file a job: query_dlg.cpp (the dialog
 // itself, Clear and Exit), file_open_command.cpp, startup_file.cpp (a file
 // named on the command line), loader_owner.cpp (the loader's hooks),
-// show_command.cpp, limit_command.cpp, about_command.cpp and
-// help_command.cpp.
+// show_command.cpp, limit_command.cpp, about_command.cpp,
+// help_command.cpp and suggestion_commands.cpp (the pinyin suggestion list's
+// hooks; the list itself is ui/pinyin_suggestions.h).
 #pragma once
 
 #include "framework/win32/controls.h"
@@ -18,6 +19,7 @@
 #include "route/route_loader.h"
 #include "route/win32/loader_handoff.h"
 #include "search/route_search.h"
+#include "ui/pinyin_suggestions.h"
 
 // Posted to the dialog by itself when it shows, if a file was named at start.
 // WM_APP + 1 is the loader's picker batch (route/win32/picker_batch.h).
@@ -71,6 +73,9 @@ protected:
     void OnClear();
     void OnSetMaxChgTime();
     void OnHelp();
+    // A picker's edit text changed: the suggestion list follows it.
+    void OnStartEditChange();
+    void OnEndEditChange();
     // Carries out a batch of the loader's picker additions.
     LRESULT OnLoaderPickerBatch(WPARAM wParam, LPARAM lParam);
     // Opens the file given at start, once the window is on the screen.
@@ -96,4 +101,6 @@ private:
     // The loader thread, its picker batches and the stop before the table
     // is emptied (route/win32/loader_handoff.h).
     CLoaderHandoff m_loader{*this, m_cbStart, m_cbEnd};
+    // The list of pinyin matches under a picker, over this dialog's table.
+    CPinyinSuggestions m_suggestions{*this, *this};
 };

@@ -61,6 +61,13 @@ protected:                                             \
          return 0;                                                                         \
      }},
 
+// A control's notification with the given code, handled by void memberFxn().
+#define ON_CONTROL(code, id, memberFxn)                                                    \
+    {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), [](CCmdTarget* pTarget, WPARAM, LPARAM) -> LRESULT { \
+         static_cast<ThisClass*>(pTarget)->memberFxn();                                    \
+         return 0;                                                                         \
+     }},
+
 // Any message, handled by LRESULT memberFxn(WPARAM, LPARAM).
 #define ON_MESSAGE(message, memberFxn)                                                     \
     {static_cast<UINT>(message), 0, 0, [](CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam) -> LRESULT { \

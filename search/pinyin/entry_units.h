@@ -1,0 +1,39 @@
+// An entry as the pinyin matcher sees it: its characters stepped as the
+// pickers step GB18030/GBK text (a lead byte 0x81-0xFE and the byte after
+// it, else one byte; a four-byte character is two such steps), and of those
+// only the ones that consume part of a query, each with its readings.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace pinyin {
+
+// Length of the character at text[pos]: 2 for a lead byte with a byte after
+// it, else 1.
+inline std::size_t CharacterLength(std::string_view text, std::size_t pos) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    return (byte >= 0x81 && byte <= 0xFE && pos + 1 < text.size()) ? 2 : 1;
+}
+
+// True when stepping through the text by characters lands on pos.
+bool CharacterBoundaryAt(std::string_view text, std::size_t pos);
+
+// A character that consumes: a hanzi with readings, or an ASCII letter or
+// digit (which reads as itself, letter case ignored).
+struct CUnit {
+    const char* readings;     // blank-separated, NUL-ended, lower case
+    std::uint64_t initials;   // bit InitialBit(c) for each reading's first letter c
+};
+
+// The bit of a query character (a-z, 0-9) in CUnit::initials.
+inline std::uint64_t InitialBit(char ch) {
+    return std::uint64_t{1} << (ch >= 'a' ? ch - 'a' : 26 + (ch - '0'));
+}
+
+// Appends the entry's consuming characters to units; answers the entry's
+// length in characters (every character, consuming or not).
+int AppendUnits(std::string_view entry, std::vector<CUnit>& units);
+
+}  // namespace pinyin
