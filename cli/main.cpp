@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     }
 
     if (options.mode == CliOptions::Mode::importGtfs) return RunGtfsImport(options);
+    if (options.mode == CliOptions::Mode::importCptond) return RunCptondImport(options);
 
     // The tool never reads its pickers.
     CCliSearch search;

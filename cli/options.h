@@ -5,13 +5,14 @@
 #include <vector>
 
 struct CliOptions {
-    enum class Mode { query, batch, dump, stations, importGtfs, help, version };
+    enum class Mode { query, batch, dump, stations, importGtfs, importCptond, help, version };
     Mode mode = Mode::query;
     bool raw = false;
     int maxChanges = 2;
     std::string encoding = "GBK";
     std::string dataFile;  // the GTFS feed for importGtfs
-    std::string outFile;   // importGtfs: -o, empty for standard output
+    std::string outFile;   // importGtfs, importCptond: -o, empty for standard output
+    std::vector<std::string> folders;  // importCptond: the city's folders, in order
     std::string start;
     std::string end;
 };

@@ -20,7 +20,7 @@ public:
         cutShort,           // file, record: the first record that cannot be read
         unknownCodePage,    // file: the .cpg, detail: the name it holds
         missingField,       // file: the .dbf, detail: the field
-        invalidText,        // file, record, detail: the field; text invalid in the layer's encoding
+        invalidText,        // file, record, detail: the field, encoding: the layer's
         badSequence,        // file, record, detail: the value as written
         notSupported,       // file: the folder; this build reads no shapefiles
     };
@@ -40,6 +40,7 @@ public:
     std::string m_file;  // the path of the folder or file, as given
     long m_record;       // 1-based record number, 0 where none applies
     std::string m_detail;
+    std::string m_encoding;  // invalidText: the encoding the text is not valid in
     CFileException::Cause m_cause = CFileException::genericException;
     long m_lOsError = 0;
 };

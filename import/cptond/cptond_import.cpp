@@ -82,23 +82,3 @@ CCptondSummary ImportCptondFolders(const std::vector<std::string>& folders, cons
     summary.charactersReplaced = counts.charactersReplaced;
     return summary;
 }
-
-std::vector<std::string> CptondSourceFiles(const std::vector<std::string>& folders) {
-    std::vector<std::string> files;
-    for (const std::string& folder : folders) {
-        CLayerFiles layers;
-        try {
-            layers = FindLayerFiles(folder);
-        } catch (const CCptondError&) {
-            continue;
-        }
-        for (const std::string& dbf : {layers.stops, layers.stopsUnique, layers.routes}) {
-            if (dbf.empty()) continue;
-            const std::string base = dbf.substr(0, dbf.size() - 4);
-            for (const char* extension : {".dbf", ".DBF", ".shp", ".SHP", ".shx", ".SHX", ".cpg", ".CPG"}) {
-                files.push_back(base + extension);
-            }
-        }
-    }
-    return files;
-}

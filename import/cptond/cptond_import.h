@@ -26,6 +26,3 @@ struct CCptondSummary {
 CCptondSummary ImportCptondFolders(const std::vector<std::string>& folders, const EncodeFunction& encode,
                                    std::string& output);
 
-// The files a conversion of these folders reads (the layers' .dbf, .shp,
-// .shx and .cpg that are there), so that none is taken for the output.
-std::vector<std::string> CptondSourceFiles(const std::vector<std::string>& folders);

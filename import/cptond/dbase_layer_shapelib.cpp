@@ -105,9 +105,9 @@ public:
     CShapelibLayer(const std::string& dbfPath, bool withPoints)
         : m_hooks(FileHooks()), m_dbfPath(dbfPath), m_base(dbfPath.substr(0, dbfPath.size() - 4)) {
         CheckReadable();
-        const std::string encoding = LayerEncoding(m_hooks, m_base);
-        m_decoder = std::make_unique<CTextDecoder>(encoding);
-        if (!m_decoder->IsValid()) throw CCptondError(CCptondError::unknownCodePage, m_base + ".cpg", 0, encoding);
+        m_encoding = LayerEncoding(m_hooks, m_base);
+        m_decoder = std::make_unique<CTextDecoder>(m_encoding);
+        if (!m_decoder->IsValid()) throw CCptondError(CCptondError::unknownCodePage, m_base + ".cpg", 0, m_encoding);
         m_dbf.reset(DBFOpenLL(m_dbfPath.c_str(), "rb", &m_hooks));
         if (!m_dbf) throw CCptondError(CCptondError::notDbase, m_dbfPath);
         if (withPoints) OpenPoints();
@@ -147,7 +147,9 @@ public:
         if (!m_decoder->Decode(text, utf8)) {
             char fieldName[XBASE_FLDNAME_LEN_READ + 1];
             DBFGetFieldInfo(m_dbf.get(), field, fieldName, nullptr, nullptr);
-            throw CCptondError(CCptondError::invalidText, m_dbfPath, record + 1, fieldName);
+            CCptondError error(CCptondError::invalidText, m_dbfPath, record + 1, fieldName);
+            error.m_encoding = m_encoding;
+            throw error;
         }
         return utf8;
     }
@@ -201,6 +203,7 @@ private:
     std::string m_dbfPath;
     std::string m_base;
     std::string m_shpPath;
+    std::string m_encoding;
     std::unique_ptr<CTextDecoder> m_decoder;
     std::unique_ptr<std::remove_pointer_t<DBFHandle>, CCloseDbf> m_dbf;
     std::unique_ptr<std::remove_pointer_t<SHPHandle>, CCloseShp> m_shp;
