@@ -6,7 +6,6 @@
 #include "import/common/utf8.h"
 
 #ifdef _WIN32
-#define NOMINMAX
 #include <windows.h>
 #else
 #include <iconv.h>
