@@ -65,10 +65,10 @@ tool --import-cptond "$(p "$bus")" "$(p "$metro")" >"$work/stdout.txt" 2>/dev/nu
 check "to standard output: the same bytes" "$expected" "$(od -An -tx1 <"$work/stdout.txt")"
 
 if [ "$windows" -eq 0 ]; then
-  check "a query over the file" "1(火车站--大学城) 路到 人民广场 转 2 路到 西门 再转" \
-    "$(tool "$work/city.txt" '火车站' '$3' 2>&1 | head -n 1)"
-  check "a query over the file" "在本站乘坐 地铁1号线 路到 西门 站转乘 2 路" \
-    "$(tool "$work/city.txt" '火车站' '$2' 2>&1 | head -n 1)"
+  check "a query over the file: bus to metro" "2 路到 西门 转 地铁1号线 路可达" \
+    "$(tool "$work/city.txt" '东湖_公园' '机场' 2>&1)"
+  check "a query over the file: a metro station shared with the bus" "地铁1号线 路可直达" \
+    "$(tool "$work/city.txt" '火车站' '机场' 2>&1)"
 fi
 
 utf8=$(tool --import-cptond "$(p "$bus")" --encoding UTF-8 2>/dev/null | tail -n 1)

@@ -57,7 +57,8 @@ std::string Convert(const std::string& folder) {
         ImportCptondFolders({folder}, AsciiOnly, output);
     } catch (const CCptondError& error) {
         std::string text = "error:";
-        for (const CImportMessage::Piece& piece : DescribeCptondError(error).Pieces()) text += piece.bytes;
+        const CImportMessage message = DescribeCptondError(error);
+        for (const CImportMessage::Piece& piece : message.Pieces()) text += piece.bytes;
         if (text == "error:") std::abort();  // every refusal has its message
         return text;
     }

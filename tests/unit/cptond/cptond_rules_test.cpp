@@ -110,7 +110,7 @@ TEST(CptondPlacesTest, SameNamesApartAreTwoStationsWithinFiveHundredMetresOne) {
         {"临时站 far apart are two stations, near ones one",
          {Visit("r1", u8"1路", "1", "T1", u8"临时站", kHere), Visit("r1", u8"1路", "2", "T2", u8"临时站", kFar),
           Visit("r1", u8"1路", "3", "T3", u8"临时站", kNear), Visit("r1", u8"1路", "4", "E", u8"终点")},
-         {}, {}, "1 临时站 临时站_2 终点\n"},
+         {}, {}, "1 临时站 临时站_2 临时站 终点\n"},
         {"the listing's point before the record's; (0, 0) and empty shapes are no point",
          {Visit("r1", u8"1路", "1", "T1", u8"临时站", kHere), Visit("r1", u8"1路", "2", "T2", u8"临时站", kHere),
           Visit("r1", u8"1路", "3", "T3", u8"临时站", CTestPoint{0, 0}), Visit("r1", u8"1路", "4", "T4", u8"临时站", std::nullopt),

@@ -126,7 +126,8 @@ std::string ConvertCity(const std::vector<std::string>& folders) {
         ImportCptondFolders(folders, encode, output);
     } catch (const CCptondError& error) {
         std::string text = "error: ";
-        for (const CImportMessage::Piece& piece : DescribeCptondError(error).Pieces()) text += piece.bytes;
+        const CImportMessage message = DescribeCptondError(error);
+        for (const CImportMessage::Piece& piece : message.Pieces()) text += piece.bytes;
         return text;
     }
     std::string lines;
