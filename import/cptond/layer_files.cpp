@@ -43,10 +43,10 @@ CFileException::Cause CauseOf(const std::error_code& error) {
 std::vector<std::string> FileNames(const std::string& folder) {
     std::error_code error;
     const fs::path path = fs::u8path(folder);
-    if (!fs::is_directory(path, error)) {
-        if (!error && fs::exists(path, error)) error = std::make_error_code(std::errc::not_a_directory);
-        if (!error) error = std::make_error_code(std::errc::no_such_file_or_directory);
-        ThrowFolderError(folder, error);
+    const fs::file_type type = fs::status(path, error).type();
+    if (type == fs::file_type::not_found) ThrowFolderError(folder, std::make_error_code(std::errc::no_such_file_or_directory));
+    if (type != fs::file_type::directory) {
+        ThrowFolderError(folder, error ? error : std::make_error_code(std::errc::not_a_directory));
     }
     std::vector<std::string> names;
     fs::directory_iterator entry(path, error);
