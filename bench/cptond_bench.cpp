@@ -31,7 +31,7 @@ double PeakResidentMiB() {
 // A generated city in a temporary folder, removed at the end of the run.
 class CCityFolder {
 public:
-    CCityFolder(const CBenchCity& city)
+    explicit CCityFolder(const CBenchCity& city)
         : m_path((std::filesystem::temp_directory_path() / ("kelvaro_bench_cptond_" + std::string(city.name))).string()) {
         m_written = WriteCptondCity(m_path, city.records, 7);
     }
@@ -64,12 +64,18 @@ void ImportBenchmark(benchmark::State& state, const CCityFolder& folder) {
 
 }  // namespace
 
+// Each city is written on its benchmark's first run, so that runs of other
+// benchmarks do not pay for it.
 void RegisterCptondBenchmarks() {
     for (const CBenchCity& city : kCities) {
-        auto folder = std::make_shared<CCityFolder>(city);
-        if (!folder->Written()) continue;
-        benchmark::RegisterBenchmark((std::string("cptond/") + city.name).c_str(), [folder](benchmark::State& state) {
-            ImportBenchmark(state, *folder);
+        auto folder = std::make_shared<std::unique_ptr<CCityFolder>>();
+        benchmark::RegisterBenchmark((std::string("cptond/") + city.name).c_str(), [folder, city](benchmark::State& state) {
+            if (!*folder) *folder = std::make_unique<CCityFolder>(city);
+            if (!(*folder)->Written()) {
+                state.SkipWithError("the generated city could not be written");
+                return;
+            }
+            ImportBenchmark(state, **folder);
         })->Unit(benchmark::kMillisecond);
     }
 }
