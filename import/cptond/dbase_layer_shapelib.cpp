@@ -49,6 +49,9 @@ struct CBufferedFile {
 
 constexpr SAOffset kBufferSize = 1 << 16;
 
+// dBase field names are at most 11 bytes; shapelib copies them with a NUL.
+constexpr int kFieldNameRoom = 32;
+
 CBufferedFile& Buffered(SAFile file) { return *reinterpret_cast<CBufferedFile*>(file); }
 
 SAFile BufferedOpen(const char* name, const char* access) {
@@ -215,7 +218,7 @@ public:
     long RecordCount() const override { return DBFGetRecordCount(m_dbf.get()); }
 
     int FieldIndex(const std::string& name) const override {
-        char fieldName[XBASE_FLDNAME_LEN_READ + 1];
+        char fieldName[kFieldNameRoom];
         for (int field = 0; field < DBFGetFieldCount(m_dbf.get()); ++field) {
             int width = 0;
             int decimals = 0;
@@ -244,7 +247,7 @@ public:
         text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
         std::string utf8;
         if (!m_decoder->Decode(text, utf8)) {
-            char fieldName[XBASE_FLDNAME_LEN_READ + 1];
+            char fieldName[kFieldNameRoom];
             DBFGetFieldInfo(m_dbf.get(), field, fieldName, nullptr, nullptr);
             CCptondError error(CCptondError::invalidText, m_dbfPath, record + 1, fieldName);
             error.m_encoding = m_encoding;
