@@ -5,8 +5,10 @@
 // a plain search may be expected to take and still be run (default 60);
 // --scale runs the scale benchmarks instead (bench/scale_bench.h), with
 // --scale_queries=N queries of each kind (default 50), and
-// --write_scale_files=DIR only writes their data files into DIR; --pinyin
-// runs only the pinyin finder's benchmarks (bench/pinyin_bench.h).
+// --write_scale_files=DIR only writes their data files into DIR;
+// --write_cptond_cities=DIR only writes the CPTOND benchmarks' generated
+// city folders into DIR; --pinyin runs only the pinyin finder's
+// benchmarks (bench/pinyin_bench.h).
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/cptond_bench.h"
 #include "bench/generated_files.h"
 #include "bench/gtfs_bench.h"
 #include "bench/pinyin_bench.h"
@@ -59,8 +62,11 @@ int main(int argc, char** argv) {
     std::string scaleFolder;
     const bool bWriteScaleFiles = TakeOption(argc, argv, "write_scale_files", scaleFolder);
     const bool bPinyinOnly = TakeOption(argc, argv, "pinyin", value);
+    std::string cptondFolder;
+    const bool bWriteCptondCities = TakeOption(argc, argv, "write_cptond_cities", cptondFolder);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (bWriteCptondCities) return WriteCptondCities(cptondFolder) ? 0 : 1;
 
     const std::string data = KELVARO_SHARED_DATA_DIR;
     if (bWriteScaleFiles) {
@@ -84,6 +90,7 @@ int main(int argc, char** argv) {
     }
     RegisterLoaderBenchmark(results);
     RegisterGtfsBenchmarks();
+    RegisterCptondBenchmarks();
 
     const CGeneratedFile city("city", GenerateCity(kGeneratedRoutes, 7));
     struct Source { std::string name, path; };

@@ -8,6 +8,8 @@
 #include "cli/import_messages.h"
 #include "cli/output.h"
 #include "cli/output_file.h"
+#include "import/cptond/cptond_import.h"
+#include "import/cptond/cptond_messages.h"
 #include "import/gtfs/feed_source.h"
 #include "import/gtfs/gtfs_import.h"
 #include "import/gtfs/gtfs_messages.h"
@@ -79,6 +81,19 @@ int RunGtfsImport(const CliOptions& options) {
             conversion.converted = true;
         } catch (const CGtfsError& error) {
             conversion.message = DescribeGtfsError(error);
+        }
+        return conversion;
+    });
+}
+
+int RunCptondImport(const CliOptions& options) {
+    return RunImport(options, options.folders, [&options](const EncodeFunction& encode) {
+        CConversion conversion;
+        try {
+            conversion.message = DescribeCptondSummary(ImportCptondFolders(options.folders, encode, conversion.bytes));
+            conversion.converted = true;
+        } catch (const CCptondError& error) {
+            conversion.message = DescribeCptondError(error);
         }
         return conversion;
     });

@@ -28,3 +28,4 @@ using ConvertFunction = std::function<CConversion(const EncodeFunction& encode)>
 int RunImport(const CliOptions& options, const std::vector<std::string>& sourcePaths, const ConvertFunction& convert);
 
 int RunGtfsImport(const CliOptions& options);
+int RunCptondImport(const CliOptions& options);

@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
         return RunGtfsImport(options);
 #endif
     }
+    if (options.mode == CliOptions::Mode::importCptond) return RunCptondImport(options);
 
     // The tool never reads its pickers.
     CCliSearch search;

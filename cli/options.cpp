@@ -8,6 +8,7 @@ const char* const kUsageText =
     "       kelvaro-query --stations [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --find TEXT [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --import-gtfs FEED [-o OUTFILE] [--encoding NAME]\n"
+    "       kelvaro-query --import-cptond FOLDER... [-o OUTFILE] [--encoding NAME]\n"
     "       kelvaro-query --help | --version\n"
     "\n"
     "  START and END each name a station, or a route when they begin with \"$\".\n"
@@ -21,7 +22,9 @@ const char* const kUsageText =
     "  --raw            arguments and output are the data file's bytes unchanged\n"
     "  --encoding NAME  the data file's encoding (default: detected, GBK, UTF-8 or UTF-16)\n"
     "  --import-gtfs    converts the GTFS feed FEED (a folder of .txt tables, or a .zip of them)\n"
-    "                   into a data file, written to OUTFILE or standard output\n";
+    "                   into a data file, written to OUTFILE or standard output\n"
+    "  --import-cptond  converts one city's CPTOND-2025 shapefile folders (bus, metro)\n"
+    "                   into one data file, written to OUTFILE or standard output\n";
 
 namespace {
 
@@ -70,6 +73,8 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
             options.findText = args[++i];
         } else if (arg == "--import-gtfs") {
             if (!setMode(CliOptions::Mode::importGtfs, arg)) return false;
+        } else if (arg == "--import-cptond") {
+            if (!setMode(CliOptions::Mode::importCptond, arg)) return false;
         } else if (arg == "-o") {
             if (i + 1 >= args.size()) {
                 error = "-o needs a file name";
@@ -104,9 +109,17 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
     }
     using Mode = CliOptions::Mode;
     if (options.mode == Mode::help || options.mode == Mode::version) return true;
-    if (!options.outFile.empty() && options.mode != Mode::importGtfs) {
-        error = "-o is only for --import-gtfs";
+    if (!options.outFile.empty() && options.mode != Mode::importGtfs && options.mode != Mode::importCptond) {
+        error = "-o is only for --import-gtfs and --import-cptond";
         return false;
+    }
+    if (options.mode == Mode::importCptond) {
+        if (positional.empty()) {
+            error = "no folder given";
+            return false;
+        }
+        options.folders = positional;
+        return true;
     }
     const std::size_t wanted = options.mode == Mode::query ? 3 : 1;
     if (positional.size() != wanted) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 struct CliOptions {
-    enum class Mode { query, batch, dump, stations, find, importGtfs, help, version };
+    enum class Mode { query, batch, dump, stations, find, importGtfs, importCptond, help, version };
     Mode mode = Mode::query;
     bool raw = false;
     int maxChanges = 2;
@@ -14,7 +14,8 @@ struct CliOptions {
     std::string encoding = "GBK";
     bool encodingGiven = false;
     std::string dataFile;  // the GTFS feed for importGtfs
-    std::string outFile;   // importGtfs: -o, empty for standard output
+    std::string outFile;   // importGtfs, importCptond: -o, empty for standard output
+    std::vector<std::string> folders;  // importCptond: the city's folders, in order
     std::string start;
     std::string end;
     std::string findText;  // find: the typed text

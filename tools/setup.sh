@@ -4,7 +4,7 @@
 # the build steps both scripts share. Safe to run again.
 
 KELVARO_PACKAGES=(
-  g++ cmake make pkg-config googletest libgtest-dev libbenchmark-dev libzip-dev zip unzip
+  g++ cmake make pkg-config googletest libgtest-dev libbenchmark-dev libzip-dev libshp-dev zip unzip
   clang libclang-rt-14-dev valgrind time
   mingw-w64 wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick
   locales fonts-wqy-microhei unzip man-db

@@ -113,3 +113,14 @@ for file in "$data_dir"/*.txt; do
     rm -f "$out/query.table.tmp" "$out/query.table.tmp.texts"
   done
 done
+
+# --- cptond: a .cpg choice (0 UTF-8, 1 GBK, 2 GB18030, 3 BIG5, 4 unknown,
+# 5 none), then a stops layer's .dbf --------------------------------------
+mkdir -p "$out/cptond"
+city="$src/tests/fixtures/cptond/small_city"
+if [ -d "$city" ]; then
+  { printf '\x00'; cat "$city/bus/sc_bus_stops.dbf"; } >"$out/cptond/bus_stops"
+  { printf '\x05'; cat "$city/metro/sc_metro_stops.dbf"; } >"$out/cptond/metro_stops_no_cpg"
+  { printf '\x01'; head -c 1223 "$city/bus/sc_bus_stops.dbf"; } >"$out/cptond/two_records_gbk"
+  { printf '\x00'; head -c 900 "$city/bus/sc_bus_stops.dbf"; } >"$out/cptond/cut_short"
+fi

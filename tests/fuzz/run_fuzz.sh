@@ -18,7 +18,7 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-target=${1:?usage: run_fuzz.sh [--corpus DIR] [--no-build] fuzz_loader|fuzz_query|fuzz_gtfs [libFuzzer options]}
+target=${1:?usage: run_fuzz.sh [--corpus DIR] [--no-build] fuzz_loader|fuzz_query|fuzz_gtfs|fuzz_cptond [libFuzzer options]}
 shift
 case $target in
   # Inputs of up to 1 KB reach every reading rule (line ends, NUL, 0x1A,
@@ -28,6 +28,8 @@ case $target in
   fuzz_query) dict=query.dict; seeds=query; limits=() ;;
   # Four small tables reach every reading and conversion rule.
   fuzz_gtfs) dict=gtfs.dict; seeds=gtfs; limits=(-max_len=4096) ;;
+  # A table of a few records reaches every reading rule.
+  fuzz_cptond) dict=cptond.dict; seeds=cptond; limits=(-max_len=4096) ;;
   *) echo "run_fuzz.sh: unknown target $target" >&2; exit 2 ;;
 esac
 

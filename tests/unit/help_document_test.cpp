@@ -12,6 +12,7 @@
 
 #include "cli/cli_search.h"
 #include "cli/import_messages.h"
+#include "import/cptond/cptond_messages.h"
 #include "import/gtfs/gtfs_messages.h"
 #include "search/search_kinds.h"
 #include "tests/unit/test_support.h"
@@ -153,6 +154,14 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
          {kImportMsgFeedUnreadable, kImportMsgNotZip, kImportMsgZipNotSupported, kImportMsgMissingTable,
           kImportMsgMissingColumn, kImportMsgTableUnreadable, kImportMsgUnterminatedQuote, kImportMsgInvalidUtf8,
           kImportMsgBadStopSequence, kImportMsgOutputIsFeedFile, kImportMsgCannotWrite, kImportMsgSummary}) {
+        messages.push_back(message);
+    }
+    // kelvaro-query --import-cptond.
+    for (const char* message :
+         {kCptondMsgFolderUnreadable, kCptondMsgFolderMissing, kCptondMsgNotAFolder, kCptondMsgNoStopsLayer,
+          kCptondMsgTwoStopsLayers, kCptondMsgFileUnreadable, kCptondMsgNotDbase, kCptondMsgNotShape, kCptondMsgCutShort,
+          kCptondMsgUnknownCodePage, kCptondMsgMissingField, kCptondMsgInvalidText, kCptondMsgBadSequence,
+          kCptondMsgNotSupported, kCptondMsgSummary}) {
         messages.push_back(message);
     }
     for (COutputFileError::Cause cause : {COutputFileError::badPath, COutputFileError::accessDenied,

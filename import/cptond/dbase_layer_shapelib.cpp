@@ -1,0 +1,321 @@
+// Layers read through shapelib. Every file is opened through shapelib's file
+// hooks, which on Windows take UTF-8 names, so a folder of any name reads.
+// shapelib reports through an error hook without context; its messages are
+// dropped there and each failure is found from the call's result instead.
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+#include <optional>
+#include <type_traits>
+
+#include <shapefil.h>
+
+#include "import/common/text_decoder.h"
+#include "import/cptond/code_page.h"
+#include "import/cptond/cptond_error.h"
+#include "import/cptond/dbase_layer.h"
+
+namespace {
+
+void IgnoreShapelibMessage(const char*) {}
+
+SAHooks PlatformHooks() {
+    SAHooks hooks;
+#ifdef SHPAPI_UTF8_HOOKS
+    SASetupUtf8Hooks(&hooks);
+#else
+    SASetupDefaultHooks(&hooks);
+#endif
+    return hooks;
+}
+
+// shapelib seeks before every record it reads, and through the platform's
+// stdio hooks every seek is a system call (about 1.5 per record). The layers
+// are only read, so these hooks keep a buffer of their own over the
+// platform's file: a seek moves a position, and the file is read 64 KB at a
+// time where that position leaves the buffer. The file object is the SAFile
+// itself, so the hooks hold no state of their own.
+struct CBufferedFile {
+    SAHooks platform;
+    SAFile file = nullptr;
+    std::vector<char> buffer;
+    SAOffset bufferStart = 0;
+    SAOffset position = 0;
+};
+
+constexpr SAOffset kBufferSize = 1 << 16;
+
+// dBase field names are at most 11 bytes; shapelib copies them with a NUL.
+constexpr int kFieldNameRoom = 32;
+
+CBufferedFile& Buffered(SAFile file) { return *reinterpret_cast<CBufferedFile*>(file); }
+
+SAFile BufferedOpen(const char* name, const char* access) {
+    auto buffered = std::make_unique<CBufferedFile>();
+    buffered->platform = PlatformHooks();
+    buffered->file = buffered->platform.FOpen(name, access);
+    if (!buffered->file) return nullptr;
+    return reinterpret_cast<SAFile>(buffered.release());
+}
+
+// Fills the buffer from the position; false at the end of the file.
+bool Refill(CBufferedFile& buffered) {
+    buffered.buffer.resize(kBufferSize);
+    if (buffered.platform.FSeek(buffered.file, buffered.position, SEEK_SET) != 0) return false;
+    const SAOffset got = buffered.platform.FRead(buffered.buffer.data(), 1, kBufferSize, buffered.file);
+    buffered.buffer.resize(got);
+    buffered.bufferStart = buffered.position;
+    return got > 0;
+}
+
+SAOffset BufferedRead(void* target, SAOffset size, SAOffset count, SAFile file) {
+    CBufferedFile& buffered = Buffered(file);
+    if (size == 0) return 0;
+    char* out = static_cast<char*>(target);
+    const SAOffset wanted = size * count;
+    SAOffset done = 0;
+    while (done < wanted) {
+        const auto held = static_cast<SAOffset>(buffered.buffer.size());
+        const SAOffset end = buffered.bufferStart + held;
+        if (buffered.position < buffered.bufferStart || buffered.position >= end) {
+            if (!Refill(buffered)) break;
+            continue;
+        }
+        const SAOffset offset = buffered.position - buffered.bufferStart;
+        const SAOffset step = std::min(wanted - done, held - offset);
+        std::memcpy(out + done, buffered.buffer.data() + offset, step);
+        done += step;
+        buffered.position += step;
+    }
+    return done / size;
+}
+
+SAOffset BufferedWrite(void*, SAOffset, SAOffset, SAFile) { return 0; }
+
+SAOffset BufferedSeek(SAFile file, SAOffset offset, int whence) {
+    CBufferedFile& buffered = Buffered(file);
+    if (whence == SEEK_SET) {
+        buffered.position = offset;
+    } else if (whence == SEEK_CUR) {
+        buffered.position += offset;
+    } else {
+        if (buffered.platform.FSeek(buffered.file, offset, SEEK_END) != 0) return static_cast<SAOffset>(-1);
+        buffered.position = buffered.platform.FTell(buffered.file);
+    }
+    return 0;
+}
+
+SAOffset BufferedTell(SAFile file) { return Buffered(file).position; }
+
+int BufferedFlush(SAFile) { return 0; }
+
+int BufferedClose(SAFile file) {
+    const std::unique_ptr<CBufferedFile> buffered(&Buffered(file));
+    return buffered->platform.FClose(buffered->file);
+}
+
+SAHooks FileHooks() {
+    SAHooks hooks = PlatformHooks();
+    hooks.FOpen = BufferedOpen;
+    hooks.FRead = BufferedRead;
+    hooks.FWrite = BufferedWrite;
+    hooks.FSeek = BufferedSeek;
+    hooks.FTell = BufferedTell;
+    hooks.FFlush = BufferedFlush;
+    hooks.FClose = BufferedClose;
+    hooks.Error = IgnoreShapelibMessage;
+    return hooks;
+}
+
+CFileException::Cause CauseOfErrno(int error) {
+    switch (error) {
+        case ENOENT: return CFileException::fileNotFound;
+        case EACCES:
+        case EPERM: return CFileException::accessDenied;
+        case EISDIR: return CFileException::isDirectory;
+        case ENAMETOOLONG:
+        case ENOTDIR: return CFileException::badPath;
+        default: return CFileException::genericException;
+    }
+}
+
+// A companion file (.cpg, .shp) beside the .dbf: the extension as written
+// in lower case, else in upper case, as shapelib itself looks for them.
+struct CCompanion {
+    std::string path;
+    SAFile file = nullptr;
+};
+
+CCompanion OpenCompanion(SAHooks& hooks, const std::string& base, const char* lower, const char* upper) {
+    CCompanion companion;
+    for (const char* extension : {lower, upper}) {
+        companion.path = base + extension;
+        errno = 0;
+        companion.file = hooks.FOpen(companion.path.c_str(), "rb");
+        if (companion.file || errno != ENOENT) break;
+    }
+    if (!companion.file && errno != ENOENT) {
+        throw CCptondError::FromFileException(CCptondError::fileUnreadable, companion.path,
+                                              CFileException(CauseOfErrno(errno), errno, companion.path));
+    }
+    if (!companion.file) companion.path = base + lower;
+    return companion;
+}
+
+// The encoding the layer's .cpg names; UTF-8 without one, or with an empty one.
+std::string LayerEncoding(SAHooks& hooks, const std::string& base) {
+    const CCompanion cpg = OpenCompanion(hooks, base, ".cpg", ".CPG");
+    if (!cpg.file) return "UTF-8";
+    std::string bytes;
+    char buffer[256];
+    SAOffset count;
+    while (bytes.size() < 4096 && (count = hooks.FRead(buffer, 1, sizeof buffer, cpg.file)) > 0) {
+        bytes.append(buffer, count);
+    }
+    hooks.FClose(cpg.file);
+    if (CodePageName(bytes).empty()) return "UTF-8";
+    const std::optional<std::string> encoding = EncodingOfCodePage(bytes);
+    if (!encoding) throw CCptondError(CCptondError::unknownCodePage, cpg.path, 0, CodePageName(bytes).substr(0, 40));
+    return *encoding;
+}
+
+bool SameLetters(const char* a, const std::string& b) {
+    std::size_t i = 0;
+    for (; a[i] != '\0' && i < b.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return a[i] == '\0' && i == b.size();
+}
+
+struct CCloseDbf {
+    void operator()(DBFHandle dbf) const { DBFClose(dbf); }
+};
+struct CCloseShp {
+    void operator()(SHPHandle shp) const { SHPClose(shp); }
+};
+
+class CShapelibLayer : public CDbaseLayer {
+public:
+    CShapelibLayer(const std::string& dbfPath, bool withPoints)
+        : m_hooks(FileHooks()), m_dbfPath(dbfPath), m_base(dbfPath.substr(0, dbfPath.size() - 4)) {
+        CheckReadable();
+        m_encoding = LayerEncoding(m_hooks, m_base);
+        m_decoder = std::make_unique<CTextDecoder>(m_encoding);
+        if (!m_decoder->IsValid()) throw CCptondError(CCptondError::unknownCodePage, m_base + ".cpg", 0, m_encoding);
+        m_dbf.reset(DBFOpenLL(m_dbfPath.c_str(), "rb", &m_hooks));
+        if (!m_dbf) throw CCptondError(CCptondError::notDbase, m_dbfPath);
+        if (withPoints) OpenPoints();
+    }
+
+    long RecordCount() const override { return DBFGetRecordCount(m_dbf.get()); }
+
+    int FieldIndex(const std::string& name) const override {
+        char fieldName[kFieldNameRoom];
+        for (int field = 0; field < DBFGetFieldCount(m_dbf.get()); ++field) {
+            int width = 0;
+            int decimals = 0;
+            DBFGetFieldInfo(m_dbf.get(), field, fieldName, &width, &decimals);
+            if (SameLetters(fieldName, name)) return field;
+        }
+        return -1;
+    }
+
+    // DBFReadTuple loads the record, so a record past the file's end is
+    // found here, before shapelib would answer "not deleted" for it.
+    bool IsDeleted(long record) override {
+        if (!DBFReadTuple(m_dbf.get(), static_cast<int>(record))) {
+            throw CCptondError(CCptondError::cutShort, m_dbfPath, record + 1);
+        }
+        return DBFIsRecordDeleted(m_dbf.get(), static_cast<int>(record)) != 0;
+    }
+
+    // shapelib keeps one buffer for every value it answers, so the value is
+    // copied before anything else is read.
+    std::string Text(long record, int field) override {
+        const char* value = DBFReadStringAttribute(m_dbf.get(), static_cast<int>(record), field);
+        if (!value) throw CCptondError(CCptondError::cutShort, m_dbfPath, record + 1);
+        std::string_view text(value);
+        const std::size_t first = text.find_first_not_of(" \t");
+        text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+        std::string utf8;
+        if (!m_decoder->Decode(text, utf8)) {
+            char fieldName[kFieldNameRoom];
+            DBFGetFieldInfo(m_dbf.get(), field, fieldName, nullptr, nullptr);
+            CCptondError error(CCptondError::invalidText, m_dbfPath, record + 1, fieldName);
+            error.m_encoding = m_encoding;
+            throw error;
+        }
+        return utf8;
+    }
+
+    CLayerPoint Point(long record) override {
+        CLayerPoint point;
+        if (!m_shp) return point;
+        if (record >= m_shapeCount) throw CCptondError(CCptondError::cutShort, m_shpPath, record + 1);
+        SHPObject* shape = SHPReadObject(m_shp.get(), static_cast<int>(record));
+        if (!shape) throw CCptondError(CCptondError::cutShort, m_shpPath, record + 1);
+        if (shape->nVertices > 0 && shape->nSHPType != SHPT_NULL) {
+            point.longitude = shape->padfX[0];
+            point.latitude = shape->padfY[0];
+            point.located = std::isfinite(point.latitude) && std::isfinite(point.longitude) &&
+                            point.latitude >= -90 && point.latitude <= 90 && point.longitude >= -180 &&
+                            point.longitude <= 180 && !(point.latitude == 0 && point.longitude == 0);
+        }
+        SHPDestroyObject(shape);
+        return point;
+    }
+
+private:
+    // shapelib cannot tell a file that is not there from one it cannot read;
+    // the hooks' own open can, and says why.
+    void CheckReadable() {
+        errno = 0;
+        SAFile file = m_hooks.FOpen(m_dbfPath.c_str(), "rb");
+        if (!file) {
+            throw CCptondError::FromFileException(CCptondError::fileUnreadable, m_dbfPath,
+                                                  CFileException(CauseOfErrno(errno), errno, m_dbfPath));
+        }
+        m_hooks.FClose(file);
+    }
+
+    // A layer without a .shp has no points; one with a .shp that shapelib
+    // cannot open (no .shx beside it, or not a shape file) is refused.
+    void OpenPoints() {
+        const CCompanion shp = OpenCompanion(m_hooks, m_base, ".shp", ".SHP");
+        if (!shp.file) return;
+        m_hooks.FClose(shp.file);
+        m_shpPath = shp.path;
+        m_shp.reset(SHPOpenLL(m_shpPath.c_str(), "rb", &m_hooks));
+        if (!m_shp) throw CCptondError(CCptondError::notShape, m_shpPath);
+        int shapeType = 0;
+        int shapeCount = 0;
+        SHPGetInfo(m_shp.get(), &shapeCount, &shapeType, nullptr, nullptr);
+        m_shapeCount = shapeCount;
+    }
+
+    SAHooks m_hooks;
+    std::string m_dbfPath;
+    std::string m_base;
+    std::string m_shpPath;
+    std::string m_encoding;
+    std::unique_ptr<CTextDecoder> m_decoder;
+    std::unique_ptr<std::remove_pointer_t<DBFHandle>, CCloseDbf> m_dbf;
+    std::unique_ptr<std::remove_pointer_t<SHPHandle>, CCloseShp> m_shp;
+    long m_shapeCount = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<CDbaseLayer> OpenDbaseLayer(const std::string& dbfPath, bool withPoints) {
+    return std::make_unique<CShapelibLayer>(dbfPath, withPoints);
+}
+
+bool CanReadShapefiles() { return true; }

@@ -1,0 +1,62 @@
+// Places, their names by listing or by vote, and their locations.
+#include "import/cptond/place_table.h"
+
+#include "import/common/name_rules.h"
+
+std::uint32_t CPlaceTable::PlaceOf(const std::optional<std::string>& stopId, const CLayerPoint& firstPoint) {
+    if (stopId) {
+        const auto found = m_byStopId.find(*stopId);
+        if (found != m_byStopId.end()) return found->second;
+    }
+    const auto place = static_cast<std::uint32_t>(m_places.size());
+    m_places.push_back({stopId, firstPoint, {}});
+    if (stopId) m_byStopId.emplace(*stopId, place);
+    return place;
+}
+
+void CPlaceTable::Vote(std::uint32_t place, const std::string& name) {
+    if (name.empty()) return;
+    const auto [entry, added] = m_nameIndex.emplace(name, static_cast<std::uint32_t>(m_names.size()));
+    if (added) m_names.push_back(name);
+    auto& votes = m_places[place].votes;
+    for (auto& vote : votes) {
+        if (vote.first == entry->second) {
+            ++vote.second;
+            return;
+        }
+    }
+    votes.emplace_back(entry->second, 1);
+}
+
+void CPlaceTable::List(const std::string& stopId, const std::string& name, const CLayerPoint& point) {
+    m_listings.emplace(stopId, CListing{name, point});
+}
+
+// The listing's name, else the name most of its records give (the first met
+// of those most given), else its stop_id.
+std::string CPlaceTable::NameOf(const CPlace& place) const {
+    if (place.stopId) {
+        const auto listing = m_listings.find(*place.stopId);
+        if (listing != m_listings.end() && !listing->second.name.empty()) return listing->second.name;
+    }
+    const std::pair<std::uint32_t, std::uint32_t>* best = nullptr;
+    for (const auto& vote : place.votes) {
+        if (!best || vote.second > best->second) best = &vote;
+    }
+    if (best) return m_names[best->first];
+    return place.stopId ? NormalizeName(*place.stopId) : std::string();
+}
+
+std::vector<CNamedPlace> CPlaceTable::NamedPlaces() const {
+    std::vector<CNamedPlace> named;
+    named.reserve(m_places.size());
+    for (const CPlace& place : m_places) {
+        CLayerPoint point = place.point;
+        if (place.stopId) {
+            const auto listing = m_listings.find(*place.stopId);
+            if (listing != m_listings.end() && listing->second.point.located) point = listing->second.point;
+        }
+        named.push_back({NameOf(place), point.latitude, point.longitude, point.located});
+    }
+    return named;
+}
