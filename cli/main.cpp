@@ -7,6 +7,7 @@
 #include "cli/cli_search.h"
 #include "cli/dump.h"
 #include "cli/import_command.h"
+#include "cli/osm_import_command.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/query.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     }
 
     if (options.mode == CliOptions::Mode::importGtfs) return RunGtfsImport(options);
+    if (options.mode == CliOptions::Mode::importOsm) return RunOsmImport(options);
 
     // The tool never reads its pickers.
     CCliSearch search;

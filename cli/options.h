@@ -5,13 +5,15 @@
 #include <vector>
 
 struct CliOptions {
-    enum class Mode { query, batch, dump, stations, importGtfs, help, version };
+    enum class Mode { query, batch, dump, stations, importGtfs, importOsm, help, version };
     Mode mode = Mode::query;
     bool raw = false;
     int maxChanges = 2;
     std::string encoding = "GBK";
-    std::string dataFile;  // the GTFS feed for importGtfs
-    std::string outFile;   // importGtfs: -o, empty for standard output
+    std::string dataFile;  // the GTFS feed for importGtfs, the OSM file for importOsm
+    std::string outFile;   // importGtfs, importOsm: -o, empty for standard output
+    std::vector<std::string> osmRoutes;    // importOsm: --osm-routes, empty for the default
+    std::vector<std::string> osmNameKeys;  // importOsm: --osm-name-keys, empty for the default
     std::string start;
     std::string end;
 };

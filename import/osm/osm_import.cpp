@@ -3,6 +3,9 @@
 // data file's bytes.
 #include "import/osm/osm_import.h"
 
+#include <memory>
+#include <optional>
+
 #include "framework/core/file_stream.h"
 #include "import/common/data_file_writer.h"
 #include "import/common/line_names.h"

@@ -1,14 +1,16 @@
 // Lists, roles and names of OSM tags.
 #include "import/osm/osm_text.h"
 
+#include <algorithm>
+
 #include "import/common/name_rules.h"
 #include "import/common/utf8.h"
 
 namespace {
 
 constexpr const char* kStopRoles[] = {
-    "stop",          "stop_entry_only",      "stop_exit_only", "platform",      "platform_entry_only",
-    "platform_exit_only", "forward:stop", "backward:stop",  "forward_stop", "backward_stop",
+    "stop",          "stop_entry_only", "stop_exit_only", "platform",     "platform_entry_only",
+    "platform_exit_only", "forward:stop", "backward:stop", "forward_stop", "backward_stop",
 };
 
 std::string_view Trimmed(std::string_view text) {
