@@ -42,7 +42,7 @@ std::string Reason(const COsmError& error) {
             return DescribeFileErrorCause(CFileException(error.m_cause, error.m_lOsError, std::string())).Bytes();
         case COsmError::notSupported: return kOsmMsgNotSupported;
         case COsmError::emptyFile: return kOsmMsgEmptyFile;
-        case COsmError::notOsmData: return WithDetail(kOsmMsgNotOsmData, error);
+        case COsmError::notOsmData: return kOsmMsgNotOsmData;
         case COsmError::changeFile: return kOsmMsgChangeFile;
         case COsmError::malformedXml: {
             const std::string place = error.m_line > 0 ? "第 " + std::to_string(error.m_line) + " 行：" : std::string();

@@ -17,8 +17,8 @@ void COsmObjects::ReadWaysAndRelations(std::string_view file, const COsmImportOp
 
 void COsmObjects::ReadNodes(std::string_view file, const COsmImportOptions& options) {
     COsmKinds kinds;
-    kinds.nodes = m_wanted[static_cast<int>(OsmType::node)] > 0;
-    if (kinds.nodes) Read(file, kinds, options);
+    kinds.nodes = true;
+    Read(file, kinds, options);
 }
 
 void COsmObjects::Read(std::string_view file, COsmKinds kinds, const COsmImportOptions& options) {

@@ -29,8 +29,9 @@ public:
 
     // Reads the objects asked for whose type the pass covers; relations and
     // ways in one pass, nodes in the next, so that the nodes of the ways
-    // found can be asked for in between. A pass with nothing to read is
-    // left out.
+    // found can be asked for in between. A pass of ways and relations with
+    // nothing to read is left out; the nodes are always read, since a
+    // coordinate that is not a number makes the whole file unreadable.
     void ReadWaysAndRelations(std::string_view file, const COsmImportOptions& options);
     void ReadNodes(std::string_view file, const COsmImportOptions& options);
 

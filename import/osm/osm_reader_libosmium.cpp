@@ -13,6 +13,10 @@
 #include <osmium/osm/relation.hpp>
 #include <osmium/osm/way.hpp>
 
+#include <bzlib.h>
+
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <new>
 #include <string>
@@ -34,9 +38,31 @@ file_compression CompressionOf(std::string_view bytes) {
     return file_compression::none;
 }
 
+// The first bytes of bzip2 data. The library's decompressor gives nothing,
+// and no error, for a stream cut short inside its first block (up to 900 KB
+// of text), which would read as an empty file; here that shows.
+std::string Bzip2HeadOf(std::string_view bytes) {
+    bz_stream stream{};
+    if (BZ2_bzDecompressInit(&stream, 0, 0) != BZ_OK) throw std::bad_alloc();
+    std::string head(kHeadBytes, '\0');
+    stream.next_in = const_cast<char*>(bytes.data());
+    stream.avail_in = static_cast<unsigned int>(std::min<std::size_t>(bytes.size(), UINT_MAX));
+    stream.next_out = &head[0];
+    stream.avail_out = static_cast<unsigned int>(head.size());
+    int result = BZ_OK;
+    while (result == BZ_OK && stream.avail_out > 0 && stream.avail_in > 0) result = BZ2_bzDecompress(&stream);
+    const bool cutShort = result == BZ_OK && stream.avail_out > 0;
+    head.resize(head.size() - stream.avail_out);
+    BZ2_bzDecompressEnd(&stream);
+    if (result != BZ_OK && result != BZ_STREAM_END) throw COsmError(COsmError::damaged, "bzip2");
+    if (cutShort) throw COsmError(COsmError::cutShort);
+    return head;
+}
+
 // The first bytes of the data once decompressed.
 std::string HeadOf(std::string_view bytes, file_compression compression) {
     if (compression == file_compression::none) return std::string(bytes.substr(0, kHeadBytes));
+    if (compression == file_compression::bzip2) return Bzip2HeadOf(bytes);
     const std::unique_ptr<osmium::io::Decompressor> decompressor =
         osmium::io::CompressionFactory::instance().create_decompressor(compression, bytes.data(), bytes.size());
     std::string head;
@@ -58,7 +84,7 @@ file_format FormatOf(const std::string& head) {
     std::size_t start = head.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     start = head.find_first_not_of(" \t\r\n", start);
     if (start != std::string::npos && head[start] == '<') return file_format::xml;
-    if (head.compare(4, 11, "\x0A\x09OSMHeader") == 0) return file_format::pbf;
+    if (head.size() >= 15 && head.compare(4, 11, "\x0A\x09OSMHeader") == 0) return file_format::pbf;
     throw COsmError(COsmError::notOsmData);
 }
 
