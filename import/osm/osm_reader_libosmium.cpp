@@ -181,7 +181,10 @@ void ReadOsmObjects(std::string_view file, COsmKinds kinds, const OsmObjectVisit
     } catch (const osmium::invalid_location& error) {
         throw COsmError(COsmError::badCoordinate, error.what());
     } catch (const std::exception& error) {
-        throw COsmError(COsmError::notOsmData, error.what());
+        // The data was told to be PBF or XML by its start, so anything else
+        // the library or its decoders find wrong lies further in: a block
+        // that does not decompress, a string too long for the library.
+        throw COsmError(COsmError::damaged, error.what());
     }
 }
 
