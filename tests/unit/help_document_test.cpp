@@ -13,6 +13,7 @@
 #include "cli/cli_search.h"
 #include "cli/import_messages.h"
 #include "import/gtfs/gtfs_messages.h"
+#include "import/osm/osm_messages.h"
 #include "search/search_kinds.h"
 #include "tests/unit/test_support.h"
 #include "ui/help_document.h"
@@ -151,6 +152,13 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
          {kImportMsgFeedUnreadable, kImportMsgNotZip, kImportMsgZipNotSupported, kImportMsgMissingTable,
           kImportMsgMissingColumn, kImportMsgTableUnreadable, kImportMsgUnterminatedQuote, kImportMsgInvalidUtf8,
           kImportMsgBadStopSequence, kImportMsgOutputIsFeedFile, kImportMsgCannotWrite, kImportMsgSummary}) {
+        messages.push_back(message);
+    }
+    // kelvaro-query --import-osm.
+    for (const char* message :
+         {kOsmMsgUnreadable, kOsmMsgNotSupported, kOsmMsgEmptyFile, kOsmMsgNotOsmData, kOsmMsgChangeFile,
+          kOsmMsgMalformedXml, kOsmMsgCutShort, kOsmMsgDamaged, kOsmMsgBadCoordinate, kOsmMsgOutputIsSource,
+          kOsmMsgSummary, kOsmMsgRoutesSkipped, kOsmMsgMissingStopMembers}) {
         messages.push_back(message);
     }
     for (COutputFileError::Cause cause : {COutputFileError::badPath, COutputFileError::accessDenied,
