@@ -17,6 +17,7 @@
 
 #include "bench/generated_files.h"
 #include "bench/gtfs_bench.h"
+#include "bench/osm_bench.h"
 #include "bench/scale_bench.h"
 #include "bench/search_bench.h"
 
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
 
     RegisterLoaderBenchmark(results);
     RegisterGtfsBenchmarks();
+    RegisterOsmBenchmarks();
 
     const CGeneratedFile city("city", GenerateCity(kGeneratedRoutes, 7));
     struct Source { std::string name, path; };
