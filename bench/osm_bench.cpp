@@ -1,8 +1,9 @@
 // OSM import benchmarks on the two real extracts (Accra: 554 routes, 11,428
 // stop members; Florianópolis: 136 routes, 3,721): the whole conversion from
 // the file as `kelvaro-query --import-osm` runs it, and the first pass alone
-// (the relations). Each reports stop members per second; the peak resident
-// memory of the process so far is reported as a counter.
+// (the relations). Each reports stop members per second of wall-clock time,
+// since the library parses in threads of its own; the peak resident memory
+// of the process so far is reported as a counter.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -65,9 +66,9 @@ void RegisterOsmBenchmarks() {
         if (!std::ifstream(path).good()) continue;
         benchmark::RegisterBenchmark(("osm/" + std::string(name) + "/convert").c_str(), [path](benchmark::State& state) {
             ConvertBenchmark(state, path);
-        })->Unit(benchmark::kMillisecond);
+        })->Unit(benchmark::kMillisecond)->UseRealTime();
         benchmark::RegisterBenchmark(("osm/" + std::string(name) + "/relations").c_str(), [path](benchmark::State& state) {
             RelationsBenchmark(state, path);
-        })->Unit(benchmark::kMillisecond);
+        })->Unit(benchmark::kMillisecond)->UseRealTime();
     }
 }

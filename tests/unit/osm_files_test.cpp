@@ -116,6 +116,11 @@ TEST_F(OsmFileTest, AFileThatCannotBeOpenedSaysWhy) {
     }
 }
 
+TEST(OsmWithoutLibraryTest, ABuildWithoutTheLibraryRefusesEveryFile) {
+    if (CanReadOsmFiles()) GTEST_SKIP() << "this build reads OSM files";
+    EXPECT_EQ(RefusalOf(ReadFileBytes(OsmFixturePath("small_town.osm"))).kind, COsmError::notSupported);
+}
+
 TEST(OsmMessageTest, EachRefusalIsOneSentenceNamingThePath) {
     const struct {
         COsmError error;

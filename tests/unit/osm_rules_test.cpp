@@ -8,12 +8,30 @@
 #include <vector>
 
 #include "cli/encoding.h"
+#include "import/osm/osm_reader.h"
 #include "import/osm/osm_text.h"
 #include "tests/unit/osm_test_support.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// The rules need the library that reads OSM files; a build without it
+// skips them (and refuses every file, which osm_files_test checks).
+class OsmReadingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!CanReadOsmFiles()) GTEST_SKIP() << "this build reads no OSM files";
+    }
+};
+class OsmFixtureTest : public OsmReadingTest {};
+class OsmLineTest : public OsmReadingTest {};
+class OsmLocationTest : public OsmReadingTest {};
+class OsmNameTest : public OsmReadingTest {};
+class OsmPlaceTest : public OsmReadingTest {};
+class OsmRouteTest : public OsmReadingTest {};
+class OsmStationTest : public OsmReadingTest {};
+class OsmStopMemberTest : public OsmReadingTest {};
 
 // Nodes 1 to 3 named A, B, C, a kilometre apart.
 std::string ThreeStops() {
@@ -26,7 +44,7 @@ std::string RouteThroughAll(long long id, const std::string& role, const OsmTags
     return OsmRelation(id, {{"node", 1, role}, {"node", 2, role}, {"node", 3, role}}, tags);
 }
 
-TEST(OsmRouteTest, RelationsOfTheRouteSetBecomeLinesInFileOrder) {
+TEST_F(OsmRouteTest, RelationsOfTheRouteSetBecomeLinesInFileOrder) {
     const struct {
         const char* what;
         OsmTags tags;
@@ -47,7 +65,7 @@ TEST(OsmRouteTest, RelationsOfTheRouteSetBecomeLinesInFileOrder) {
     }
 }
 
-TEST(OsmRouteTest, TheRouteListReplacesTheDefault) {
+TEST_F(OsmRouteTest, TheRouteListReplacesTheDefault) {
     const std::string file = OsmXml(ThreeStops() +
                                     RouteThroughAll(7, "stop", {{"type", "route"}, {"route", "bus"}, {"ref", "b"}}) +
                                     RouteThroughAll(8, "stop", {{"type", "route"}, {"route", "train"}, {"ref", "t"}}) +
@@ -57,14 +75,14 @@ TEST(OsmRouteTest, TheRouteListReplacesTheDefault) {
     EXPECT_EQ(ImportOsmText(file, options).lines, Lines({"t(A--C) A B C", "f(A--C) A B C"}));
 }
 
-TEST(OsmRouteTest, ListsAreSplitAtCommasTrimmedAndEmptyItemsDropped) {
+TEST_F(OsmRouteTest, ListsAreSplitAtCommasTrimmedAndEmptyItemsDropped) {
     EXPECT_EQ(SplitOsmList("bus,tram"), Lines({"bus", "tram"}));
     EXPECT_EQ(SplitOsmList(" name:en , \tname,"), Lines({"name:en", "name"}));
     EXPECT_EQ(SplitOsmList(" , ,"), Lines());
     EXPECT_EQ(SplitOsmList("a b"), Lines({"a b"}));
 }
 
-TEST(OsmRouteTest, AnObjectListedTwiceKeepsItsFirstCopyAndNegativeIdsAreIds) {
+TEST_F(OsmRouteTest, AnObjectListedTwiceKeepsItsFirstCopyAndNegativeIdsAreIds) {
     const std::string file = OsmXml(
         OsmNode(-1, "10.00", "20", {{"name", "A"}}) + OsmNode(-1, "10.00", "20", {{"name", "Second copy"}}) +
         OsmNode(-2, "10.01", "20", {{"name", "B"}}) +
@@ -75,7 +93,7 @@ TEST(OsmRouteTest, AnObjectListedTwiceKeepsItsFirstCopyAndNegativeIdsAreIds) {
     EXPECT_EQ(ImportOsmText(file).lines, Lines({"1(A--B) A B", "1(B--A) B A"}));
 }
 
-TEST(OsmStopMemberTest, OnlyTheRolesOfStopsAndPlatformsCount) {
+TEST_F(OsmStopMemberTest, OnlyTheRolesOfStopsAndPlatformsCount) {
     const struct {
         const char* role;
         bool stop;
@@ -101,7 +119,7 @@ TEST(OsmStopMemberTest, OnlyTheRolesOfStopsAndPlatformsCount) {
     EXPECT_EQ(ImportOsmText(file).lines, Lines({"1(A--C) A C"}));
 }
 
-TEST(OsmStopMemberTest, MembersMissingFromTheFileAreSkippedAndCounted) {
+TEST_F(OsmStopMemberTest, MembersMissingFromTheFileAreSkippedAndCounted) {
     const std::string file = OsmXml(ThreeStops() + OsmRelation(7,
                                                                {{"node", 1, "stop"},
                                                                 {"node", 91, "stop"},
@@ -118,7 +136,7 @@ TEST(OsmStopMemberTest, MembersMissingFromTheFileAreSkippedAndCounted) {
 }
 
 // A stop position and its platform, with and without a stop area.
-TEST(OsmPlaceTest, AStopAreaMakesOneStationOfItsMembers) {
+TEST_F(OsmPlaceTest, AStopAreaMakesOneStationOfItsMembers) {
     const std::string stops = OsmNode(1, "10.000", "20", {{"name", "Pier"}}) +
                               OsmNode(2, "10.0001", "20", {{"name", "Pier Platform"}}) +
                               OsmNode(3, "10.01", "20", {{"name", "Hill"}});
@@ -149,7 +167,7 @@ TEST(OsmPlaceTest, AStopAreaMakesOneStationOfItsMembers) {
     for (const auto& c : cases) EXPECT_EQ(ImportOsmText(OsmXml(stops + c.areas + route)).lines, c.lines) << c.what;
 }
 
-TEST(OsmPlaceTest, AStopPositionAndItsPlatformOfOneNameAreOneStationWithoutAStopArea) {
+TEST_F(OsmPlaceTest, AStopPositionAndItsPlatformOfOneNameAreOneStationWithoutAStopArea) {
     const std::string file = OsmXml(
         OsmNode(1, "10.000", "20", {{"name", "Bus Stop"}}) + OsmNode(2, "10.0002", "20", {{"name", "Bus Stop"}}) +
         OsmNode(3, "10.05", "20", {{"name", "Bus Stop"}}) + OsmNode(4, "10.0502", "20", {{"name", "Bus Stop"}}) +
@@ -161,7 +179,7 @@ TEST(OsmPlaceTest, AStopPositionAndItsPlatformOfOneNameAreOneStationWithoutAStop
     EXPECT_EQ(result.summary.stations, 2);
 }
 
-TEST(OsmNameTest, TheFirstNameKeyWithAValueWinsOnThePlaceThenOnItsStop) {
+TEST_F(OsmNameTest, TheFirstNameKeyWithAValueWinsOnThePlaceThenOnItsStop) {
     const OsmTags all = {{"name", "Central"}, {"name:zh", u8"中环站"}, {"name:zh-Hans", u8"中环"}, {"name:zh-CN", u8"中環"}};
     const struct {
         const char* what;
@@ -187,7 +205,7 @@ TEST(OsmNameTest, TheFirstNameKeyWithAValueWinsOnThePlaceThenOnItsStop) {
     }
 }
 
-TEST(OsmNameTest, UnnamedPlacesAreCalledByTypeAndId) {
+TEST_F(OsmNameTest, UnnamedPlacesAreCalledByTypeAndId) {
     const std::string file = OsmXml(
         OsmNode(1, "10", "20") + OsmNode(2, "10.1", "20") + OsmWay(-3, {2}) +
         OsmRelation(20, {{"node", 2, ""}}, {{"public_transport", "stop_area"}}) +
@@ -197,7 +215,7 @@ TEST(OsmNameTest, UnnamedPlacesAreCalledByTypeAndId) {
     EXPECT_EQ(ImportOsmText(file).lines, Lines({"relation_7 node_1 way_-3 relation_21 relation_20"}));
 }
 
-TEST(OsmNameTest, WhiteSpaceAndDollarsAsInEveryImport) {
+TEST_F(OsmNameTest, WhiteSpaceAndDollarsAsInEveryImport) {
     const std::string file = OsmXml(
         OsmNode(1, "10", "20", {{"name", "  Main \t St  "}}) + OsmNode(2, "10.1", "20", {{"name", "$5 Fare"}}) +
         OsmRelation(7, {{"node", 1, "stop"}, {"node", 2, "stop"}}, OsmBus(" 10 $ ")) +
@@ -208,7 +226,7 @@ TEST(OsmNameTest, WhiteSpaceAndDollarsAsInEveryImport) {
                      "Night_Bus \xEF\xBC\x84" "5_Fare Main_St"}));
 }
 
-TEST(OsmNameTest, ACharacterTheEncodingLacksIsWrittenAsAQuestionMark) {
+TEST_F(OsmNameTest, ACharacterTheEncodingLacksIsWrittenAsAQuestionMark) {
     const CTextConverter toGbk("UTF-8", "GBK");
     const EncodeFunction gbk = [&](const std::string& utf8, std::string& encoded) {
         return toGbk.ConvertStrict(utf8, encoded);
@@ -221,7 +239,7 @@ TEST(OsmNameTest, ACharacterTheEncodingLacksIsWrittenAsAQuestionMark) {
     EXPECT_EQ(result.summary.charactersReplaced, 1);
 }
 
-TEST(OsmLocationTest, WaysAndStopAreasAreWhereTheirFirstLocatedNodeIs) {
+TEST_F(OsmLocationTest, WaysAndStopAreasAreWhereTheirFirstLocatedNodeIs) {
     // Way 10's first node is missing and its second lies out of range: its
     // third, 22 km north, places it apart from node 1 of the same name.
     // Stop area 20's first member node has no lat/lon and its member way
@@ -239,7 +257,7 @@ TEST(OsmLocationTest, WaysAndStopAreasAreWhereTheirFirstLocatedNodeIs) {
     EXPECT_EQ(ImportOsmText(file).lines, Lines({"relation_7 Market Market_2", "relation_8 Market_2 Market"}));
 }
 
-TEST(OsmLocationTest, XmlCoordinatesCountToOneTenMillionthOfADegree) {
+TEST_F(OsmLocationTest, XmlCoordinatesCountToOneTenMillionthOfADegree) {
     // 500 m is 0.0044966080° of latitude on a sphere of 6,371 km. Node 2
     // as written lies just beyond it, but rounds to 0.0044966°, within;
     // node 4 rounds up to 0.0044967°, beyond.
@@ -251,7 +269,7 @@ TEST(OsmLocationTest, XmlCoordinatesCountToOneTenMillionthOfADegree) {
     EXPECT_EQ(ImportOsmText(file).lines, Lines({"relation_7 P Q Q_2"}));
 }
 
-TEST(OsmStationTest, PlacesAreNamedInOrderOfFirstAppearanceSkippedRoutesIncluded) {
+TEST_F(OsmStationTest, PlacesAreNamedInOrderOfFirstAppearanceSkippedRoutesIncluded) {
     // Route 7 has one station and is skipped, yet its far "Gate" is met first.
     const std::string file = OsmXml(
         OsmNode(1, "10.0", "20", {{"name", "Gate"}}) + OsmNode(2, "10.5", "20", {{"name", "Gate"}}) +
@@ -262,7 +280,7 @@ TEST(OsmStationTest, PlacesAreNamedInOrderOfFirstAppearanceSkippedRoutesIncluded
     EXPECT_EQ(result.summary.routesSkipped, 1);
 }
 
-TEST(OsmLineTest, RepeatsInARowCollapseAndLinesOfFewerThanTwoStationsAreSkipped) {
+TEST_F(OsmLineTest, RepeatsInARowCollapseAndLinesOfFewerThanTwoStationsAreSkipped) {
     const struct {
         const char* what;
         std::vector<OsmTestMember> members;
@@ -283,7 +301,7 @@ TEST(OsmLineTest, RepeatsInARowCollapseAndLinesOfFewerThanTwoStationsAreSkipped)
     }
 }
 
-TEST(OsmLineTest, LinesAreNamedByRefWithTheirEndsElseByNameElseById) {
+TEST_F(OsmLineTest, LinesAreNamedByRefWithTheirEndsElseByNameElseById) {
     const struct {
         const char* what;
         OsmTags tags;
@@ -307,7 +325,7 @@ TEST(OsmLineTest, LinesAreNamedByRefWithTheirEndsElseByNameElseById) {
     }
 }
 
-TEST(OsmLineTest, TwoDirectionsDifferByTheirEndsAndSharedNamesGetTheRelationId) {
+TEST_F(OsmLineTest, TwoDirectionsDifferByTheirEndsAndSharedNamesGetTheRelationId) {
     const std::string file = OsmXml(
         ThreeStops() + RouteThroughAll(7, "stop", OsmBus("12")) +
         OsmRelation(8, {{"node", 3, "stop"}, {"node", 2, "stop"}, {"node", 1, "stop"}}, OsmBus("12")) +
@@ -322,7 +340,7 @@ TEST(OsmLineTest, TwoDirectionsDifferByTheirEndsAndSharedNamesGetTheRelationId) 
                                                 "12(A--C)_10 A C", "Express_11 A B", "Express_12 B C"}));
 }
 
-TEST(OsmFixtureTest, TheSmallTownConverts) {
+TEST_F(OsmFixtureTest, TheSmallTownConverts) {
     const OsmTestImport result = ImportOsmText(ReadFileBytes(OsmFixturePath("small_town.osm")));
     // Outside the assertion, which would quote it in GBK, lacking 𪨶.
     const Lines expected = {u8"1(火车站--禾𪨶邨) 火车站 人民广场 市政府 禾𪨶邨",

@@ -10,7 +10,7 @@ runs=20000
 kelvaro_build_from tests/fuzz build/fuzz -DCMAKE_CXX_COMPILER=clang++ || { echo "the fuzz targets do not build"; exit 1; }
 passed=0
 failed=0
-for target in fuzz_loader fuzz_query fuzz_gtfs; do
+for target in fuzz_loader fuzz_query fuzz_gtfs fuzz_osm; do
   kelvaro_log "fuzz: $target, $runs runs"
   corpus=$(mktemp -d)
   if bash tests/fuzz/run_fuzz.sh --no-build --corpus "$corpus" "$target" \
