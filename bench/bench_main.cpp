@@ -22,6 +22,7 @@
 #include "bench/generated_files.h"
 #include "bench/gtfs_bench.h"
 #include "bench/pinyin_bench.h"
+#include "bench/osm_bench.h"
 #include "bench/scale_bench.h"
 #include "bench/search_bench.h"
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     RegisterLoaderBenchmark(results);
     RegisterGtfsBenchmarks();
     RegisterCptondBenchmarks();
+    RegisterOsmBenchmarks();
 
     const CGeneratedFile city("city", GenerateCity(kGeneratedRoutes, 7));
     struct Source { std::string name, path; };

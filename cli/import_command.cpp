@@ -43,14 +43,15 @@ bool WriteOutput(const CliOptions& options, const std::string& bytes) {
 
 }  // namespace
 
-int RunImport(const CliOptions& options, const std::vector<std::string>& sourcePaths, const ConvertFunction& convert) {
+int RunImport(const CliOptions& options, const std::vector<std::string>& sourcePaths, const ConvertFunction& convert,
+              const char* outputIsSourceText) {
     const CTextConverter toOutput("UTF-8", options.encoding);
     if (!toOutput.IsValid()) {
         std::fprintf(stderr, "kelvaro-query: unknown encoding %s\n", options.encoding.c_str());
         return kExitUsage;
     }
     if (!options.outFile.empty() && IsSourceFile(sourcePaths, options.outFile)) {
-        ReportOutputIsFeedFile(stderr, options.outFile);
+        ReportOutputIsFeedFile(stderr, options.outFile, outputIsSourceText);
         return kExitFailed;
     }
     const EncodeFunction encode = [&toOutput](const std::string& utf8, std::string& encoded) {

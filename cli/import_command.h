@@ -25,7 +25,9 @@ using ConvertFunction = std::function<CConversion(const EncodeFunction& encode)>
 // OUTFILE that is one of sourcePaths, or a file of that name in one of them
 // when it is a folder, is refused: it would destroy what it is made from.
 // Returns the tool's exit status.
-int RunImport(const CliOptions& options, const std::vector<std::string>& sourcePaths, const ConvertFunction& convert);
+// outputIsSourceText names the format's source in that refusal.
+int RunImport(const CliOptions& options, const std::vector<std::string>& sourcePaths, const ConvertFunction& convert,
+              const char* outputIsSourceText = nullptr);
 
 int RunGtfsImport(const CliOptions& options);
 int RunCptondImport(const CliOptions& options);

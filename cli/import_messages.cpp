@@ -30,8 +30,9 @@ void ReportImportMessage(std::FILE* stream, const CImportMessage& message) {
     out.WritePlain("\n");
 }
 
-void ReportOutputIsFeedFile(std::FILE* stream, const std::string& outFile) {
-    ReportImportMessage(stream, CImportMessage().Text(kImportMsgOutputIsFeedFile).Path(outFile).Text("”。"));
+void ReportOutputIsFeedFile(std::FILE* stream, const std::string& outFile, const char* text) {
+    ReportImportMessage(stream,
+                        CImportMessage().Text(text ? text : kImportMsgOutputIsFeedFile).Path(outFile).Text("”。"));
 }
 
 void ReportCannotWrite(std::FILE* stream, const std::string& outFile, const COutputFileError& error) {

@@ -18,5 +18,6 @@ const char* DescribeOutputFileError(const COutputFileError& error);
 
 // "kelvaro-query: " and the message, on a line of its own.
 void ReportImportMessage(std::FILE* stream, const CImportMessage& message);
-void ReportOutputIsFeedFile(std::FILE* stream, const std::string& outFile);
+// text: the format's wording, null for the GTFS feed's.
+void ReportOutputIsFeedFile(std::FILE* stream, const std::string& outFile, const char* text = nullptr);
 void ReportCannotWrite(std::FILE* stream, const std::string& outFile, const COutputFileError& error);

@@ -10,6 +10,7 @@
 #include "cli/dump.h"
 #include "cli/find.h"
 #include "cli/import_command.h"
+#include "cli/osm_import_command.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/query.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
 #endif
     }
     if (options.mode == CliOptions::Mode::importCptond) return RunCptondImport(options);
+    if (options.mode == CliOptions::Mode::importOsm) return RunOsmImport(options);
 
     // The tool never reads its pickers.
     CCliSearch search;

@@ -1,6 +1,8 @@
 // Parsing of kelvaro-query's arguments.
 #include "cli/options.h"
 
+#include "import/osm/osm_text.h"
+
 const char* const kUsageText =
     "usage: kelvaro-query [--max-changes N] [--raw] [--encoding NAME] DATAFILE START END\n"
     "       kelvaro-query --batch [--max-changes N] [--raw] [--encoding NAME] DATAFILE\n"
@@ -9,6 +11,8 @@ const char* const kUsageText =
     "       kelvaro-query --find TEXT [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --import-gtfs FEED [-o OUTFILE] [--encoding NAME]\n"
     "       kelvaro-query --import-cptond FOLDER... [-o OUTFILE] [--encoding NAME]\n"
+    "       kelvaro-query --import-osm FILE [-o OUTFILE] [--encoding NAME] [--osm-routes LIST]\n"
+    "                     [--osm-name-keys LIST]\n"
     "       kelvaro-query --help | --version\n"
     "\n"
     "  START and END each name a station, or a route when they begin with \"$\".\n"
@@ -24,7 +28,13 @@ const char* const kUsageText =
     "  --import-gtfs    converts the GTFS feed FEED (a folder of .txt tables, or a .zip of them)\n"
     "                   into a data file, written to OUTFILE or standard output\n"
     "  --import-cptond  converts one city's CPTOND-2025 shapefile folders (bus, metro)\n"
-    "                   into one data file, written to OUTFILE or standard output\n";
+    "                   into one data file, written to OUTFILE or standard output\n"
+    "  --import-osm     converts the route relations of the OpenStreetMap extract FILE\n"
+    "                   (.osm.pbf, .osm, plain or .gz/.bz2) in the same way\n"
+    "  --osm-routes LIST     route=* values that make lines, comma-separated (default\n"
+    "                        bus,trolleybus,minibus,share_taxi,tram,light_rail,subway,monorail)\n"
+    "  --osm-name-keys LIST  tags a name is taken from, first found wins (default\n"
+    "                        name:zh-Hans,name:zh-CN,name:zh,name)\n";
 
 namespace {
 
@@ -75,6 +85,19 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
             if (!setMode(CliOptions::Mode::importGtfs, arg)) return false;
         } else if (arg == "--import-cptond") {
             if (!setMode(CliOptions::Mode::importCptond, arg)) return false;
+        } else if (arg == "--import-osm") {
+            if (!setMode(CliOptions::Mode::importOsm, arg)) return false;
+        } else if (arg == "--osm-routes" || arg == "--osm-name-keys") {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            std::vector<std::string>& list = arg == "--osm-routes" ? options.osmRoutes : options.osmNameKeys;
+            list = SplitOsmList(args[++i]);
+            if (list.empty()) {
+                error = arg + " needs at least one item";
+                return false;
+            }
         } else if (arg == "-o") {
             if (i + 1 >= args.size()) {
                 error = "-o needs a file name";
@@ -109,8 +132,14 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
     }
     using Mode = CliOptions::Mode;
     if (options.mode == Mode::help || options.mode == Mode::version) return true;
-    if (!options.outFile.empty() && options.mode != Mode::importGtfs && options.mode != Mode::importCptond) {
-        error = "-o is only for --import-gtfs and --import-cptond";
+    const bool importing = options.mode == Mode::importGtfs || options.mode == Mode::importCptond ||
+                           options.mode == Mode::importOsm;
+    if (!options.outFile.empty() && !importing) {
+        error = "-o is only for --import-gtfs, --import-cptond and --import-osm";
+        return false;
+    }
+    if ((!options.osmRoutes.empty() || !options.osmNameKeys.empty()) && options.mode != Mode::importOsm) {
+        error = "--osm-routes and --osm-name-keys are only for --import-osm";
         return false;
     }
     if (options.mode == Mode::importCptond) {
@@ -125,6 +154,7 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
     if (positional.size() != wanted) {
         error = !positional.empty()                  ? "wrong number of arguments"
                 : options.mode == Mode::importGtfs ? "no feed given"
+                : options.mode == Mode::importOsm  ? "no OSM file given"
                                                    : "no data file given";
         return false;
     }

@@ -5,7 +5,7 @@
 #include <vector>
 
 struct CliOptions {
-    enum class Mode { query, batch, dump, stations, find, importGtfs, importCptond, help, version };
+    enum class Mode { query, batch, dump, stations, find, importGtfs, importCptond, importOsm, help, version };
     Mode mode = Mode::query;
     bool raw = false;
     int maxChanges = 2;
@@ -13,9 +13,11 @@ struct CliOptions {
     // (encodingGiven). The import writes in it, GBK by default.
     std::string encoding = "GBK";
     bool encodingGiven = false;
-    std::string dataFile;  // the GTFS feed for importGtfs
-    std::string outFile;   // importGtfs, importCptond: -o, empty for standard output
+    std::string dataFile;  // the GTFS feed for importGtfs, the OSM file for importOsm
+    std::string outFile;   // importGtfs, importCptond, importOsm: -o, empty for standard output
     std::vector<std::string> folders;  // importCptond: the city's folders, in order
+    std::vector<std::string> osmRoutes;    // importOsm: --osm-routes, empty for the default
+    std::vector<std::string> osmNameKeys;  // importOsm: --osm-name-keys, empty for the default
     std::string start;
     std::string end;
     std::string findText;  // find: the typed text

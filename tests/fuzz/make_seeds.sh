@@ -67,6 +67,23 @@ gtfs_seed same_name $'stop_id,stop_name,stop_lat,stop_lon\na,M,40,-74\nb,M,41,-7
 gtfs_seed bad_sequence $'stop_id\na\n' $'route_id\nr\n' $'route_id,trip_id\nr,t\n' $'trip_id,stop_id,stop_sequence\nt,a,-1\n'
 gtfs_seed open_quote $'stop_id\n"a\n' $'route_id\nr\n' $'route_id,trip_id\nr,t\n' $'trip_id,stop_id,stop_sequence\n'
 
+# --- osm: OSM XML, the small town and a few edges ----------------------
+mkdir -p "$out/osm"
+cp "$src/tests/fixtures/osm/small_town.osm" "$out/osm/small_town"
+osm_seed() {  # osm_seed NAME OBJECTS
+  printf '<osm version="0.6">\n%s\n</osm>\n' "$2" >"$out/osm/$1"
+}
+osm_seed stop_area '<node id="1" lat="1" lon="2"><tag k="name" v="A"/></node><node id="2" lat="1.001" lon="2"/>
+<node id="3" lat="1.5" lon="2"><tag k="name" v="A"/></node><way id="4"><nd ref="9"/><nd ref="3"/></way>
+<relation id="5"><member type="node" ref="2" role=""/><tag k="public_transport" v="stop_area"/></relation>
+<relation id="-6"><member type="node" ref="1" role="stop"/><member type="node" ref="2" role="platform"/>
+<member type="way" ref="4" role="platform"/><member type="relation" ref="5" role="stop"/>
+<tag k="type" v="route"/><tag k="route" v="bus"/><tag k="ref" v="1路"/></relation>'
+osm_seed names '<node id="1" lat="1" lon="2"><tag k="name:zh" v=" $ x "/></node><node id="2"/>
+<relation id="7"><member type="node" ref="2" role=" Stop"/><member type="node" ref="1" role="forward:stop"/>
+<tag k="type" v="route"/><tag k="route" v="tram"/><tag k="name" v="环线路"/></relation>'
+printf '<osmChange version="0.6"><create><node id="1" lat="1" lon="2"/></create></osmChange>' >"$out/osm/change"
+
 # --- extracts of the real networks ----------------------------------------
 if [ ! -d "$data_dir" ]; then
   echo "make_seeds: $data_dir not found; seeds from the repository only" >&2

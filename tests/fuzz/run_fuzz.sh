@@ -18,7 +18,7 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-target=${1:?usage: run_fuzz.sh [--corpus DIR] [--no-build] fuzz_loader|fuzz_query|fuzz_gtfs|fuzz_cptond [libFuzzer options]}
+target=${1:?usage: run_fuzz.sh [--corpus DIR] [--no-build] fuzz_loader|fuzz_query|fuzz_gtfs|fuzz_cptond|fuzz_osm [libFuzzer options]}
 shift
 case $target in
   # Inputs of up to 1 KB reach every reading rule (line ends, NUL, 0x1A,
@@ -30,6 +30,8 @@ case $target in
   fuzz_gtfs) dict=gtfs.dict; seeds=gtfs; limits=(-max_len=4096) ;;
   # A table of a few records reaches every reading rule.
   fuzz_cptond) dict=cptond.dict; seeds=cptond; limits=(-max_len=4096) ;;
+  # A few objects of OSM XML reach every rule of the conversion.
+  fuzz_osm) dict=osm.dict; seeds=osm; limits=(-max_len=4096) ;;
   *) echo "run_fuzz.sh: unknown target $target" >&2; exit 2 ;;
 esac
 

@@ -14,6 +14,7 @@
 #include "cli/import_messages.h"
 #include "import/cptond/cptond_messages.h"
 #include "import/gtfs/gtfs_messages.h"
+#include "import/osm/osm_messages.h"
 #include "search/search_kinds.h"
 #include "tests/unit/test_support.h"
 #include "ui/help_document.h"
@@ -162,6 +163,13 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
           kCptondMsgTwoStopsLayers, kCptondMsgFileUnreadable, kCptondMsgNotDbase, kCptondMsgNotShape, kCptondMsgCutShort,
           kCptondMsgUnknownCodePage, kCptondMsgMissingField, kCptondMsgInvalidText, kCptondMsgBadSequence,
           kCptondMsgNotSupported, kCptondMsgSummary}) {
+        messages.push_back(message);
+    }
+    // kelvaro-query --import-osm.
+    for (const char* message :
+         {kOsmMsgUnreadable, kOsmMsgNotSupported, kOsmMsgEmptyFile, kOsmMsgNotOsmData, kOsmMsgChangeFile,
+          kOsmMsgMalformedXml, kOsmMsgCutShort, kOsmMsgDamaged, kOsmMsgBadCoordinate, kOsmMsgOutputIsSource,
+          kOsmMsgSummary, kOsmMsgRoutesSkipped, kOsmMsgMissingStopMembers}) {
         messages.push_back(message);
     }
     for (COutputFileError::Cause cause : {COutputFileError::badPath, COutputFileError::accessDenied,

@@ -6,11 +6,14 @@ set -uo pipefail
 cd "$(dirname "$0")/../.."
 source tools/setup.sh
 
-runs=20000
 kelvaro_build_from tests/fuzz build/fuzz -DCMAKE_CXX_COMPILER=clang++ || { echo "the fuzz targets do not build"; exit 1; }
 passed=0
 failed=0
-for target in fuzz_loader fuzz_query fuzz_gtfs fuzz_cptond; do
+for target in fuzz_loader fuzz_query fuzz_gtfs fuzz_cptond fuzz_osm; do
+  runs=20000
+  # Every OSM input starts libosmium's reader, with a parser thread of its
+  # own, up to six times; its inputs are far slower than the others'.
+  [ "$target" = fuzz_osm ] && runs=4000
   kelvaro_log "fuzz: $target, $runs runs"
   corpus=$(mktemp -d)
   if bash tests/fuzz/run_fuzz.sh --no-build --corpus "$corpus" "$target" \

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# kelvaro-query --import-osm as a rider runs it: the small town of
+# tests/fixtures/osm in each of its forms, from and to paths with Chinese
+# letters and blanks, the summary on standard error, the option lists, and
+# the files it refuses with one message, leaving an existing output file
+# untouched. The Windows build runs under Wine; a build without the OSM
+# library must refuse with the message that says so.
+# Arguments: the kelvaro-query binary, the source folder.
+set -u
+tool=$1
+src=$(realpath "$2")
+fixtures="$src/tests/fixtures/osm"
+fail=0
+windows=0
+case $tool in *.exe) windows=1; export WINEDEBUG=${WINEDEBUG:--all} ;; esac
+check() {  # check NAME EXPECTED ACTUAL
+  if [ "$2" != "$3" ]; then
+    echo "FAIL $1: expected [$2] got [$3]"
+    fail=1
+  fi
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if [ "$windows" -eq 1 ]; then export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8; else export LANG=C.UTF-8; fi
+
+# p PATH: the path as the tool is given it (under Wine a path on drive Z:).
+p() {
+  if [ "$windows" -eq 1 ]; then local path; path=$(realpath -m "$1"); printf 'Z:%s' "${path//\//\\}"; else printf '%s' "$1"; fi
+}
+# The tool; under Wine its messages (GBK, CR LF) are turned into UTF-8 lines.
+# Standard output is left as it is: it is the data file.
+tool() {
+  if [ "$windows" -eq 1 ]; then
+    timeout 120 wine "$tool" "$@" 2>"$work/.wine_err"
+    local status=$?
+    iconv -c -f GBK -t UTF-8 "$work/.wine_err" | tr -d '\r' >&2
+    return $status
+  fi
+  timeout 120 "$tool" "$@"
+}
+
+err=$(tool --import-osm "$(p "$fixtures/small_town.osm")" 2>&1 >/dev/null); status=$?
+if [ "$err" = "kelvaro-query: 无法读取 OSM 数据“$(p "$fixtures/small_town.osm")”：这个版本不能读取 OpenStreetMap 数据。" ]; then
+  check "a build without the OSM library: status" 1 "$status"
+  echo "this build reads no OSM files: only its refusal was checked"
+  exit "$fail"
+fi
+
+expected=$(printf '%s\r\n' '1(火车站--禾?邨) 火车站 人民广场 市政府 禾?邨' '1(禾?邨--火车站) 禾?邨 市政府 人民广场 火车站' \
+  'Harbour_＄_Line 人民广场 禾?邨' | iconv -f UTF-8 -t GBK | od -An -tx1)
+
+tool --import-osm "$(p "$fixtures/small_town.osm.pbf")" >"$work/stdout.txt" 2>"$work/stderr.txt"; status=$?
+check "PBF to standard output: status" 0 "$status"
+check "PBF to standard output: GBK with CR LF" "$expected" "$(od -An -tx1 <"$work/stdout.txt")"
+check "summary" "kelvaro-query: 转换完成：线路 3 条，跳过线路 1 条（不到两个站），站点 4 个，按距离分开的同名站名 0 个，换成“?”的字符 3 个，文件中没有的站点成员 1 个。" \
+  "$(cat "$work/stderr.txt")"
+
+# Every form, from a folder and to a folder with Chinese letters and blanks.
+mkdir "$work/小镇 数据" "$work/输出 文件夹"
+for form in osm osm.pbf osm.gz osm.bz2; do
+  cp "$fixtures/small_town.$form" "$work/小镇 数据/小镇 公交.$form"
+  out="$work/输出 文件夹/小镇 $form.txt"
+  tool --import-osm "$(p "$work/小镇 数据/小镇 公交.$form")" -o "$(p "$out")" 2>/dev/null; status=$?
+  check "$form to a file: status" 0 "$status"
+  check "$form to a file: the same bytes" "$expected" "$(od -An -tx1 <"$out")"
+done
+check "nothing else left in the output folder" "小镇 osm.bz2.txt 小镇 osm.gz.txt 小镇 osm.pbf.txt 小镇 osm.txt" \
+  "$(ls "$work/输出 文件夹" | sort | tr '\n' ' ' | sed 's/ $//')"
+# The kind is told by the bytes, not by the name.
+cp "$fixtures/small_town.osm.pbf" "$work/小镇 数据/named wrongly.osm"
+tool --import-osm "$(p "$work/小镇 数据/named wrongly.osm")" >"$work/stdout.txt" 2>/dev/null
+check "a PBF named .osm" "$expected" "$(od -An -tx1 <"$work/stdout.txt")"
+
+lines=$(tool --import-osm "$(p "$fixtures/small_town.osm")" --encoding UTF-8 --osm-name-keys ' name ,' \
+  --osm-routes 'tram, train' 2>/dev/null | tr -d '\r')
+check "UTF-8, the name keys and the routes given" "$(printf '%s\n' 'Harbour_＄_Line People'"'"'s_Square 禾𪨶邨' \
+  'T(Railway_Station--禾𪨶邨) Railway_Station 禾𪨶邨')" "$lines"
+
+# Files refused: one message, exit status 1, an existing output untouched.
+xml=$fixtures/small_town.osm
+: >"$work/empty.osm"
+head -c 600 "$fixtures/small_town.osm.pbf" >"$work/cut.osm.pbf"
+printf '<osmChange version="0.6">\n<create><node id="1" lat="1" lon="2"/></create>\n</osmChange>\n' >"$work/change.osc"
+sed '11s|</node>|</way>|' "$xml" >"$work/malformed.osm"
+sed 's|lat="31.2100000"|lat="31,21"|' "$xml" >"$work/comma.osm"
+printf 'route_id,route_short_name\n' >"$work/routes.txt"
+unreadable="kelvaro-query: 无法读取 OSM 数据“"
+for c in "empty.osm|文件是空的" "cut.osm.pbf|文件不完整，数据在中途断了" \
+    "change.osc|这是变更文件或历史文件，不是 OSM 数据" "malformed.osm|第 11 行：XML 格式错误（mismatched tag）" \
+    "comma.osm|有不是数字的坐标（characters after coordinate: ',21'）" \
+    "routes.txt|不是 OSM 数据（PBF 或 XML 文件，可以用 gzip 或 bzip2 压缩）"; do
+  file=${c%%|*}
+  printf 'old bytes\n' >"$work/kept.txt"
+  err=$(tool --import-osm "$(p "$work/$file")" -o "$(p "$work/kept.txt")" 2>&1); status=$?
+  check "$file: status" 1 "$status"
+  check "$file: message" "$unreadable$(p "$work/$file")”：${c#*|}。" "$err"
+  check "$file: existing file untouched" "old bytes" "$(cat "$work/kept.txt")"
+done
+check "no temporary file left" "change.osc comma.osm cut.osm.pbf empty.osm kept.txt malformed.osm routes.txt stderr.txt stdout.txt 小镇 数据 输出 文件夹" \
+  "$(ls "$work" | sort | tr '\n' ' ' | sed 's/ $//')"
+
+err=$(tool --import-osm "$(p /nonexistent/数据.osm)" 2>&1); status=$?
+check "missing file: status" 1 "$status"
+missing=文件不存在; [ "$windows" -eq 1 ] && missing=路径不存在
+check "missing file: message" "$unreadable$(p /nonexistent/数据.osm)”：$missing。" "$err"
+
+cp "$xml" "$work/self.osm"
+err=$(tool --import-osm "$(p "$work/self.osm")" -o "$(p "$work/self.osm")" 2>&1); status=$?
+check "the file itself as output: status" 1 "$status"
+check "the file itself as output: message" "kelvaro-query: 输出文件不能是 OSM 数据文件本身：“$(p "$work/self.osm")”。" "$err"
+check "the file itself as output: kept" "" "$(cmp "$xml" "$work/self.osm")"
+
+tool --import-osm "$(p "$xml")" --encoding NO-SUCH >/dev/null 2>&1; check "unknown encoding" 2 $?
+tool --import-osm >/dev/null 2>&1; check "no file is wrong usage" 2 $?
+tool --import-osm "$(p "$xml")" --osm-routes ' , ' >/dev/null 2>&1; check "an empty route list" 2 $?
+tool --import-osm "$(p "$xml")" --osm-name-keys >/dev/null 2>&1; check "name keys without a value" 2 $?
+tool --dump --osm-routes bus "$src/samples/bus.txt" >/dev/null 2>&1; check "--osm-routes only with --import-osm" 2 $?
+
+[ "$fail" -eq 0 ] && echo "all checks passed"
+exit "$fail"

@@ -1,0 +1,143 @@
+// The files the OSM importer reads and those it refuses: every form of one
+// small town converts alike, and each kind of bad file gives its one error,
+// wherever in the file the fault lies.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "import/osm/osm_error.h"
+#include "import/osm/osm_messages.h"
+#include "import/osm/osm_reader.h"
+#include "tests/unit/osm_test_support.h"
+
+namespace {
+
+bool KeepUtf8(const std::string& utf8, std::string& encoded) {
+    encoded = utf8;
+    return true;
+}
+
+// The error's kind and line, or -1 when the bytes convert.
+struct Refusal {
+    int kind = -1;
+    long line = 0;
+};
+
+Refusal RefusalOf(const std::string& bytes) {
+    std::string output;
+    try {
+        ImportOsmData(bytes, DefaultOsmImportOptions(), KeepUtf8, output);
+    } catch (const COsmError& error) {
+        return {error.m_kind, error.m_line};
+    }
+    return {};
+}
+
+class OsmFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!CanReadOsmFiles()) GTEST_SKIP() << "this build reads no OSM files";
+    }
+};
+
+TEST_F(OsmFileTest, PbfXmlGzipAndBzip2OfOneTownGiveOneFile) {
+    std::string expected;
+    const COsmImportSummary summary =
+        ImportOsmFile(OsmFixturePath("small_town.osm"), DefaultOsmImportOptions(), KeepUtf8, expected);
+    EXPECT_EQ(summary.routesWritten, 3);
+    for (const char* name : {"small_town.osm.pbf", "small_town.osm.gz", "small_town.osm.bz2"}) {
+        std::string output;
+        ImportOsmFile(OsmFixturePath(name), DefaultOsmImportOptions(), KeepUtf8, output);
+        EXPECT_EQ(output, expected) << name;
+    }
+}
+
+TEST_F(OsmFileTest, BytesThatAreNoWholeOsmFileAreRefused) {
+    const std::string xml = ReadFileBytes(OsmFixturePath("small_town.osm"));
+    const std::string pbf = ReadFileBytes(OsmFixturePath("small_town.osm.pbf"));
+    const std::string gz = ReadFileBytes(OsmFixturePath("small_town.osm.gz"));
+    const std::string bz2 = ReadFileBytes(OsmFixturePath("small_town.osm.bz2"));
+    ASSERT_FALSE(pbf.empty());
+    const std::string node = "<node id=\"1\" lat=\"1\" lon=\"2\"/>";
+    const struct {
+        const char* what;
+        std::string bytes;
+        COsmError::Kind kind;
+        long line;
+    } cases[] = {
+        {"an empty file", "", COsmError::emptyFile, 0},
+        {"gzip of nothing", std::string("\x1F\x8B\x08\x00\x00\x00\x00\x00\x02\x03\x03\x00\x00\x00\x00\x00\x00\x00\x00\x00", 20),
+         COsmError::emptyFile, 0},
+        {"text", "route,stop\n1,A\n", COsmError::notOsmData, 0},
+        {"blanks only", " \r\n\t", COsmError::notOsmData, 0},
+        {"XML of another kind", "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"/>", COsmError::notOsmData, 0},
+        {"OSM XML without a version", "<osm>" + node + "</osm>", COsmError::notOsmData, 0},
+        {"a change file", "<osmChange version=\"0.6\"><create>" + node + "</create></osmChange>",
+         COsmError::changeFile, 0},
+        {"malformed XML", "<osm version=\"0.6\">\n<node id=\"1\" lat=\"1\" lon=\"2\">\n</way>\n</osm>",
+         COsmError::malformedXml, 3},
+        {"an unknown element", "<osm version=\"0.6\">\n<node id=\"1\"><nd ref=\"2\"/></node>\n</osm>",
+         COsmError::malformedXml, 0},
+        {"XML cut short", xml.substr(0, xml.size() / 2), COsmError::cutShort, 0},
+        {"XML without its last line", xml.substr(0, xml.rfind("</osm>")), COsmError::cutShort, 0},
+        {"PBF cut short", pbf.substr(0, pbf.size() - 40), COsmError::cutShort, 0},
+        {"PBF cut inside its header", pbf.substr(0, 20), COsmError::cutShort, 0},
+        {"PBF with a damaged block", pbf.substr(0, pbf.size() - 40) + std::string(40, '\x55'), COsmError::damaged, 0},
+        {"gzip cut short", gz.substr(0, gz.size() / 2), COsmError::cutShort, 0},
+        {"bzip2 cut short", bz2.substr(0, bz2.size() / 2), COsmError::cutShort, 0},
+        {"a latitude that is not a number", "<osm version=\"0.6\"><node id=\"1\" lat=\"north\" lon=\"2\"/></osm>",
+         COsmError::badCoordinate, 0},
+        {"a longitude with a comma", "<osm version=\"0.6\"><node id=\"1\" lat=\"1\" lon=\"2,5\"/></osm>",
+         COsmError::badCoordinate, 0},
+    };
+    for (const auto& c : cases) {
+        const Refusal refusal = RefusalOf(c.bytes);
+        EXPECT_EQ(refusal.kind, c.kind) << c.what;
+        EXPECT_EQ(refusal.line, c.line) << c.what;
+    }
+}
+
+TEST_F(OsmFileTest, WellFormedFilesWithoutRoutesGiveAnEmptyFile) {
+    for (const std::string file : {"<osm version=\"0.6\"/>", "\xEF\xBB\xBF  <osm version=\"0.6\"></osm>",
+                                   "<osm version=\"0.6\"><bounds minlat=\"1\" minlon=\"1\" maxlat=\"2\" maxlon=\"2\"/>"
+                                   "<node id=\"1\" lat=\"1\" lon=\"2\"/></osm>"}) {
+        EXPECT_EQ(RefusalOf(file).kind, -1) << file;
+    }
+}
+
+TEST_F(OsmFileTest, AFileThatCannotBeOpenedSaysWhy) {
+    std::string output;
+    try {
+        ImportOsmFile(OsmFixturePath("no_such_town.osm"), DefaultOsmImportOptions(), KeepUtf8, output);
+        FAIL() << "converted a file that is not there";
+    } catch (const COsmError& error) {
+        EXPECT_EQ(error.m_kind, COsmError::fileUnreadable);
+        EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    }
+}
+
+TEST(OsmWithoutLibraryTest, ABuildWithoutTheLibraryRefusesEveryFile) {
+    if (CanReadOsmFiles()) GTEST_SKIP() << "this build reads OSM files";
+    EXPECT_EQ(RefusalOf(ReadFileBytes(OsmFixturePath("small_town.osm"))).kind, COsmError::notSupported);
+}
+
+TEST(OsmMessageTest, EachRefusalIsOneSentenceNamingThePath) {
+    const struct {
+        COsmError error;
+        std::string text;
+    } cases[] = {
+        {COsmError(COsmError::emptyFile), std::string(kOsmMsgUnreadable) + "”：" + kOsmMsgEmptyFile + "。"},
+        {COsmError(COsmError::malformedXml, "mismatched tag", 3),
+         std::string(kOsmMsgUnreadable) + "”：第 3 行：" + kOsmMsgMalformedXml + "（mismatched tag）。"},
+        {COsmError(COsmError::damaged, "bad\xFF"), std::string(kOsmMsgUnreadable) + "”：" + kOsmMsgDamaged + "（bad?）。"},
+        {COsmError(COsmError::notSupported), std::string(kOsmMsgUnreadable) + "”：" + kOsmMsgNotSupported + "。"},
+    };
+    for (const auto& c : cases) {
+        const CImportMessage message = DescribeOsmError("town.osm", c.error);
+        EXPECT_EQ(message.TextOnly(), c.text);
+        ASSERT_EQ(message.Pieces().size(), 3u);
+        EXPECT_EQ(message.Pieces()[1].bytes, "town.osm");
+    }
+}
+
+}  // namespace
