@@ -1,6 +1,6 @@
 // Conversion of UTF-8 to GB18030, the encoding text is held in once read.
 // GB18030 encodes every Unicode scalar value, so valid UTF-8 always converts:
-// through iconv on POSIX, through the system's code page 54936 on Windows.
+// through iconv on POSIX, through the program's own codec on Windows.
 #pragma once
 
 #include <memory>
@@ -29,8 +29,7 @@ private:
 std::string PathAsText(const std::string& path);
 
 #ifdef _WIN32
-// GB18030 text as UTF-16, through code page 54936 or, where the system
-// lacks it, GBK's code page 936 and the four-byte arithmetic. Bytes that
-// make no character become U+FFFD; false when there were any.
+// GB18030 text as UTF-16, through the program's own codec. Bytes that make
+// no character become U+FFFD; false when there were any.
 bool WideFromGb18030(std::string_view text, std::wstring& wide);
 #endif

@@ -9,7 +9,6 @@
 
 #include "cli/cli_search.h"
 #include "cli/encoding.h"
-#include "framework/core/gb18030_ranges.h"
 #include "framework/core/stdio_file.h"
 #include "route/route_loader.h"
 #include "tests/unit/test_support.h"
@@ -189,50 +188,6 @@ TEST(ForcedEncodingTest, ReadsTheFileInTheEncodingGiven) {
     EXPECT_EQ(asUtf8.m_lastMalformedLine.m_nLine, 1);
 }
 
-#ifndef _WIN32
-std::string Utf8Of(std::uint32_t codePoint) {
-    std::string text;
-    if (codePoint < 0x80) {
-        text += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        text += static_cast<char>(0xC0 | codePoint >> 6);
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        text += static_cast<char>(0xE0 | codePoint >> 12);
-        text += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | codePoint >> 18);
-        text += static_cast<char>(0x80 | (codePoint >> 12 & 0x3F));
-        text += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    return text;
-}
-
-// The four-byte arithmetic that stands in for code page 54936 where Windows
-// (Wine) lacks it, held against iconv's GB18030 for every character of the
-// Basic Multilingual Plane and a sample of the other planes.
-TEST(Gb18030FourByteTest, AgreesWithIconvOnEveryCharacter) {
-    const CTextConverter iconvGb18030("UTF-8", "GB18030");
-    int differences = 0;
-    std::vector<std::uint32_t> codePoints;
-    for (std::uint32_t codePoint = 0x80; codePoint <= 0xFFFF; ++codePoint) {
-        if (codePoint < 0xD800 || codePoint > 0xDFFF) codePoints.push_back(codePoint);
-    }
-    for (std::uint32_t codePoint : {0x10000u, 0x20000u, 0x2AA36u, 0x10FFFFu}) codePoints.push_back(codePoint);
-    for (std::uint32_t codePoint : codePoints) {
-        std::string expected;
-        // A few private-use characters iconv leaves out: nothing to hold to.
-        if (!iconvGb18030.ConvertStrict(Utf8Of(codePoint), expected)) continue;
-        std::string fourBytes;
-        const bool encoded = AppendGb18030FourByte(codePoint, fourBytes);
-        const bool agrees = expected.size() == 4 ? encoded && fourBytes == expected : !encoded;
-        if (!agrees && ++differences <= 5) ADD_FAILURE() << "U+" << std::hex << codePoint;
-    }
-    EXPECT_EQ(differences, 0);
-}
-#endif
 
 // ---------------------------------------------------------------------------
 
