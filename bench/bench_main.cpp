@@ -5,7 +5,9 @@
 // a plain search may be expected to take and still be run (default 60);
 // --scale runs the scale benchmarks instead (bench/scale_bench.h), with
 // --scale_queries=N queries of each kind (default 50), and
-// --write_scale_files=DIR only writes their data files into DIR.
+// --write_scale_files=DIR only writes their data files into DIR;
+// --write_national_feeds=DIR only writes the generated national GTFS feeds
+// (bench/national_feeds.h) into DIR, one folder each.
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -17,6 +19,7 @@
 
 #include "bench/generated_files.h"
 #include "bench/gtfs_bench.h"
+#include "bench/national_feeds.h"
 #include "bench/scale_bench.h"
 #include "bench/search_bench.h"
 
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
     if (TakeOption(argc, argv, "scale_queries", value)) nScaleQueries = std::max(1, std::atoi(value.c_str()));
     std::string scaleFolder;
     const bool bWriteScaleFiles = TakeOption(argc, argv, "write_scale_files", scaleFolder);
+    std::string nationalFolder;
+    if (TakeOption(argc, argv, "write_national_feeds", nationalFolder)) return WriteNationalFeeds(nationalFolder) ? 0 : 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 

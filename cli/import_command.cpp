@@ -26,11 +26,13 @@ bool IsFeedFile(const std::string& feedPath, const std::string& outFile) {
 }
 
 bool WriteOutput(const CliOptions& options, const std::string& bytes) {
+    COutputFileError error;
     if (options.outFile.empty()) {
         SetStandardOutputBinary();
-        return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+        if (WriteStandardOutput(bytes, error)) return true;
+        ReportCannotWriteStandardOutput(stderr, error);
+        return false;
     }
-    COutputFileError error;
     if (WriteFileWhole(options.outFile, bytes, error)) return true;
     ReportCannotWrite(stderr, options.outFile, error);
     return false;

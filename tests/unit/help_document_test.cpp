@@ -149,7 +149,10 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
     for (const char* message :
          {kImportMsgFeedUnreadable, kImportMsgNotZip, kImportMsgZipNotSupported, kImportMsgMissingTable,
           kImportMsgMissingColumn, kImportMsgTableUnreadable, kImportMsgUnterminatedQuote, kImportMsgInvalidUtf8,
-          kImportMsgBadStopSequence, kImportMsgOutputIsFeedFile, kImportMsgCannotWrite, kImportMsgSummary}) {
+          kImportMsgBadStopSequence, kImportMsgRowTooLong, kImportMsgTooManyFields, kImportMsgStrayByteOrderMark,
+          kImportMsgTripTooLong, kImportMsgTableEncrypted, kImportMsgCompressionUnsupported, kImportMsgTableDamaged,
+          kImportMsgDuplicateTable, kImportMsgNoLines, kImportMsgCannotWriteStandardOutput,
+          kImportMsgOutputIsFeedFile, kImportMsgCannotWrite, kImportMsgSummary}) {
         messages.push_back(message);
     }
     for (COutputFileError::Cause cause : {COutputFileError::badPath, COutputFileError::accessDenied,
