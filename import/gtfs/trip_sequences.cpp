@@ -15,7 +15,7 @@
 namespace {
 
 // Rows grouped per reading of a shuffled table: 12 bytes each.
-constexpr std::size_t kBatchRows = std::size_t{1} << 24;
+constexpr std::size_t kBatchRows = std::size_t{1} << 25;
 
 struct CStopTime {
     std::uint64_t sequence;
