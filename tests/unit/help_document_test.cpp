@@ -12,6 +12,7 @@
 
 #include "cli/cli_search.h"
 #include "cli/import_messages.h"
+#include "import/gtfs/gtfs_messages.h"
 #include "search/search_kinds.h"
 #include "tests/unit/test_support.h"
 #include "ui/help_document.h"
@@ -151,7 +152,7 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
           kImportMsgMissingColumn, kImportMsgTableUnreadable, kImportMsgUnterminatedQuote, kImportMsgInvalidUtf8,
           kImportMsgBadStopSequence, kImportMsgRowTooLong, kImportMsgTooManyFields, kImportMsgStrayByteOrderMark,
           kImportMsgTripTooLong, kImportMsgTableEncrypted, kImportMsgCompressionUnsupported, kImportMsgTableDamaged,
-          kImportMsgDuplicateTable, kImportMsgNoLines, kImportMsgCannotWriteStandardOutput,
+          kImportMsgDuplicateTable, kImportMsgNoLines, kImportMsgCannotWriteStandardOutput, kImportMsgNothingToWrite,
           kImportMsgOutputIsFeedFile, kImportMsgCannotWrite, kImportMsgSummary}) {
         messages.push_back(message);
     }
