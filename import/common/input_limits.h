@@ -9,3 +9,6 @@
 constexpr std::size_t kMaxRowBytes = std::size_t{1} << 20;
 // And may have 4,096 fields.
 constexpr std::size_t kMaxRowFields = 4096;
+// A trip (one run of a route) may list 100,000 stops: far beyond any real
+// one, and small enough that its rows are held while they are ordered.
+constexpr long kMaxTripRows = 100000;

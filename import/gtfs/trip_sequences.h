@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "import/common/input_limits.h"
 #include "import/gtfs/feed_tables.h"
 #include "import/gtfs/stop_patterns.h"
 
@@ -24,14 +25,11 @@ struct CTripSequences {
     }
 };
 
-// The most rows one trip may have: a trip longer than any real one is
-// refused by name before its rows take up memory.
-constexpr long kMaxTripRows = 100000;
-
 // The place of every stop, by stop number: its parent station when that id
 // is in stops.txt, else the stop itself (a place is a stop number).
 std::vector<std::uint32_t> PlacesOfStops(const CFeedTables& tables);
 
-// Reads stop_times.txt. Throws CGtfsError.
+// Reads stop_times.txt. Throws CGtfsError, also for a trip of more than
+// kMaxTripRows rows (named at the row past the limit).
 void ReadTripSequences(CFeedSource& feed, const CFeedTables& tables, const std::vector<std::uint32_t>& placeOfStop,
                        CTripSequences& sequences);

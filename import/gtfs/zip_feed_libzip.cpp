@@ -6,6 +6,7 @@
 #include <zip.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "import/gtfs/gtfs_error.h"
@@ -64,17 +65,21 @@ private:
     std::string m_name;
 };
 
+struct CArchiveCloser {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using CArchive = std::unique_ptr<zip_t, CArchiveCloser>;
+
 class CZipFeed : public CFeedSource {
 public:
-    explicit CZipFeed(zip_t* archive) : m_archive(archive) { FindTables(); }
-    ~CZipFeed() override { zip_discard(m_archive); }
+    explicit CZipFeed(CArchive archive) : m_archive(std::move(archive)) { FindTables(); }
 
     std::unique_ptr<CTableStream> OpenTable(const std::string& name) override {
         const auto found = m_tables.find(name);
         if (found == m_tables.end()) return nullptr;
         if (found->second.size() > 1) throw CGtfsError(CGtfsError::duplicateTable, name);
-        zip_file_t* file = zip_fopen_index(m_archive, found->second.front(), 0);
-        if (file == nullptr) throw TableError(name, zip_get_error(m_archive));
+        zip_file_t* file = zip_fopen_index(m_archive.get(), found->second.front(), 0);
+        if (file == nullptr) throw TableError(name, zip_get_error(m_archive.get()));
         return std::make_unique<CZipTableStream>(file, name);
     }
 
@@ -83,9 +88,9 @@ private:
     // is there, else the only folder that holds one.
     void FindTables() {
         std::map<std::string, std::map<std::string, std::vector<zip_uint64_t>>> byFolder;
-        const zip_int64_t count = zip_get_num_entries(m_archive, 0);
+        const zip_int64_t count = zip_get_num_entries(m_archive.get(), 0);
         for (zip_int64_t index = 0; index < count; ++index) {
-            const char* entry = zip_get_name(m_archive, static_cast<zip_uint64_t>(index), 0);
+            const char* entry = zip_get_name(m_archive.get(), static_cast<zip_uint64_t>(index), 0);
             if (entry == nullptr) continue;
             const std::string path = entry;
             const std::size_t slash = path.rfind('/');
@@ -100,7 +105,7 @@ private:
         }
     }
 
-    zip_t* m_archive;
+    CArchive m_archive;
     std::map<std::string, std::vector<zip_uint64_t>> m_tables;  // table name to its entries
 };
 
@@ -123,7 +128,7 @@ bool Available() { return true; }
 std::unique_ptr<CFeedSource> Open(const std::string& path) {
     int code = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
-    if (archive != nullptr) return std::make_unique<CZipFeed>(archive);
+    if (archive != nullptr) return std::make_unique<CZipFeed>(CArchive(archive));
     const CFileException::Cause cause = CauseOfZipOpenError(code);
     if (cause == CFileException::genericException) throw CGtfsError(CGtfsError::notZip, path);
     throw CGtfsError::FromFileException(CGtfsError::feedUnreadable, path, CFileException(cause, code, path));
