@@ -6,7 +6,7 @@ KELVARO_PACKAGES=(
   g++ cmake make pkg-config googletest libgtest-dev libbenchmark-dev libzip-dev zip unzip
   clang libclang-rt-14-dev valgrind time
   mingw-w64 wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick
-  locales fonts-wqy-microhei unzip man-db
+  locales fonts-wqy-microhei unzip man-db python3
 )
 
 kelvaro_log() { printf '== %s\n' "$*" >&2; }
