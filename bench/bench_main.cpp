@@ -8,7 +8,9 @@
 // --write_scale_files=DIR only writes their data files into DIR;
 // --write_cptond_cities=DIR only writes the CPTOND benchmarks' generated
 // city folders into DIR; --pinyin runs only the pinyin finder's
-// benchmarks (bench/pinyin_bench.h).
+// benchmarks (bench/pinyin_bench.h);
+// --write_national_feeds=DIR only writes the generated national GTFS feeds
+// (bench/national_feeds.h) into DIR, one folder each.
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include "bench/gtfs_bench.h"
 #include "bench/pinyin_bench.h"
 #include "bench/osm_bench.h"
+#include "bench/national_feeds.h"
 #include "bench/scale_bench.h"
 #include "bench/search_bench.h"
 
@@ -65,6 +68,8 @@ int main(int argc, char** argv) {
     const bool bPinyinOnly = TakeOption(argc, argv, "pinyin", value);
     std::string cptondFolder;
     const bool bWriteCptondCities = TakeOption(argc, argv, "write_cptond_cities", cptondFolder);
+    std::string nationalFolder;
+    if (TakeOption(argc, argv, "write_national_feeds", nationalFolder)) return WriteNationalFeeds(nationalFolder) ? 0 : 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (bWriteCptondCities) return WriteCptondCities(cptondFolder) ? 0 : 1;

@@ -1,17 +1,21 @@
 // GTFS import benchmarks on New York's subway feed (565,093 stop_times
 // rows): the whole conversion from the zip as the command runs it, the same
 // from tables already in memory (no decompression), and the CSV reader alone
-// over stop_times.txt. Each reports stop_times rows per second; the peak
-// resident memory of the process so far is reported as a counter.
+// over stop_times.txt; and on generated national feeds of 10 and 30 million
+// rows (bench/national_feeds.h), written into a temporary folder for the
+// run. Each reports stop_times rows per second; the peak resident memory of
+// the process so far is reported as a counter.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "bench/gtfs_bench.h"
+#include "bench/national_feeds.h"
 #include "cli/encoding.h"
 #include "import/gtfs/csv_reader.h"
 #include "import/gtfs/feed_source.h"
@@ -62,9 +66,25 @@ void ImportBenchmark(benchmark::State& state, CFeedSource& feed) {
     state.counters["peak_rss_MiB"] = PeakResidentMiB();
 }
 
+// A national feed written for one benchmark and removed after it.
+void NationalFeedBenchmark(benchmark::State& state, const CNationalFeedShape& shape) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kelvaro_" + std::string(shape.name));
+    if (!WriteNationalFeed(shape, folder.string())) {
+        state.SkipWithError("cannot write the generated feed");
+        return;
+    }
+    ImportBenchmark(state, *OpenFeed(folder.string()));
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
 void RegisterGtfsBenchmarks() {
+    for (const CNationalFeedShape& shape : kNationalFeedShapes) {
+        benchmark::RegisterBenchmark((std::string("gtfs/") + shape.name).c_str(), [&shape](benchmark::State& state) {
+            NationalFeedBenchmark(state, shape);
+        })->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
     if (!std::ifstream(SubwayPath()).good() || !CanReadZipFeeds()) return;
     benchmark::RegisterBenchmark("gtfs/nyc_subway/zip", [](benchmark::State& state) {
         ImportBenchmark(state, *OpenFeed(SubwayPath()));

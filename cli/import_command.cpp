@@ -31,11 +31,13 @@ bool IsSourceFile(const std::vector<std::string>& sourcePaths, const std::string
 }
 
 bool WriteOutput(const CliOptions& options, const std::string& bytes) {
+    COutputFileError error;
     if (options.outFile.empty()) {
         SetStandardOutputBinary();
-        return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+        if (WriteStandardOutput(bytes, error)) return true;
+        ReportCannotWriteStandardOutput(stderr, error);
+        return false;
     }
-    COutputFileError error;
     if (WriteFileWhole(options.outFile, bytes, error)) return true;
     ReportCannotWrite(stderr, options.outFile, error);
     return false;
@@ -66,6 +68,12 @@ int RunImport(const CliOptions& options, const std::vector<std::string>& sourceP
     }
     if (!conversion.converted) {
         ReportImportMessage(stderr, conversion.message);
+        return kExitFailed;
+    }
+    // A data file without a line is no conversion, whatever the format
+    // says: nothing is written and the exit status tells so.
+    if (conversion.bytes.empty()) {
+        ReportImportMessage(stderr, CImportMessage().Text(kImportMsgNothingToWrite));
         return kExitFailed;
     }
     if (!WriteOutput(options, conversion.bytes)) return kExitFailed;

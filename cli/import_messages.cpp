@@ -5,6 +5,8 @@
 
 const char* const kImportMsgOutputIsFeedFile = "输出文件不能是 GTFS 数据自己的文件：“";
 const char* const kImportMsgCannotWrite = "无法写入输出文件“";
+const char* const kImportMsgCannotWriteStandardOutput = "无法写入标准输出：";
+const char* const kImportMsgNothingToWrite = "转换结果中没有一条线路，没有写出任何数据。";
 
 const char* DescribeOutputFileError(const COutputFileError& error) {
     switch (error.cause) {
@@ -35,8 +37,21 @@ void ReportOutputIsFeedFile(std::FILE* stream, const std::string& outFile, const
                         CImportMessage().Text(text ? text : kImportMsgOutputIsFeedFile).Path(outFile).Text("”。"));
 }
 
-void ReportCannotWrite(std::FILE* stream, const std::string& outFile, const COutputFileError& error) {
+namespace {
+
+std::string ReasonOf(const COutputFileError& error) {
     std::string reason = DescribeOutputFileError(error);
     if (error.cause == COutputFileError::other) reason += "（错误代码 " + std::to_string(error.osError) + "）";
-    ReportImportMessage(stream, CImportMessage().Text(kImportMsgCannotWrite).Path(outFile).Text("”：" + reason + "。"));
+    return reason;
+}
+
+}  // namespace
+
+void ReportCannotWrite(std::FILE* stream, const std::string& outFile, const COutputFileError& error) {
+    ReportImportMessage(stream,
+                        CImportMessage().Text(kImportMsgCannotWrite).Path(outFile).Text("”：" + ReasonOf(error) + "。"));
+}
+
+void ReportCannotWriteStandardOutput(std::FILE* stream, const COutputFileError& error) {
+    ReportImportMessage(stream, CImportMessage().Text(kImportMsgCannotWriteStandardOutput + ReasonOf(error) + "。"));
 }

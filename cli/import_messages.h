@@ -13,6 +13,8 @@
 // The fixed texts, for the help document's tests.
 extern const char* const kImportMsgOutputIsFeedFile;
 extern const char* const kImportMsgCannotWrite;
+extern const char* const kImportMsgCannotWriteStandardOutput;
+extern const char* const kImportMsgNothingToWrite;
 // The reasons an output file cannot be written, one per cause.
 const char* DescribeOutputFileError(const COutputFileError& error);
 
@@ -21,3 +23,5 @@ void ReportImportMessage(std::FILE* stream, const CImportMessage& message);
 // text: the format's wording, null for the GTFS feed's.
 void ReportOutputIsFeedFile(std::FILE* stream, const std::string& outFile, const char* text = nullptr);
 void ReportCannotWrite(std::FILE* stream, const std::string& outFile, const COutputFileError& error);
+// Standard output could not take the data file (a full disk, a closed pipe).
+void ReportCannotWriteStandardOutput(std::FILE* stream, const COutputFileError& error);

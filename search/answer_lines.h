@@ -14,14 +14,14 @@
 #include "framework/core/text.h"
 
 // Adds up the bytes of the lines it is given. Past the most a text can
-// hold it stops the count with CMemoryException, which writing them would
+// hold it stops the count with CTextTooLongException, which writing them would
 // end in anyway, rather than walk on through lines never to be written.
 class CLineCounter {
 public:
     template <typename... Pieces>
     void Line(const Pieces&... pieces) {
         ((m_nBytes += Length(pieces)), ...);
-        if (m_nBytes > CString::kMaxLength) throw CMemoryException();
+        if (m_nBytes > CString::kMaxLength) throw CTextTooLongException();
     }
     std::size_t Bytes() const { return m_nBytes; }
 

@@ -3,6 +3,8 @@
 
 #include <new>
 
+#include "framework/core/exceptions.h"
+
 #include "search/indexed/indexed_search.h"
 #include "search/plain/plain_common.h"
 
@@ -11,7 +13,9 @@
 // when that runs out, the index is dropped (it is built again by the next
 // search), nothing of the answer is kept and "内存不足" is reported: the
 // plain scans would take minutes to hours on a table that large, so they
-// are never tried instead.
+// are never tried instead. An answer refused for its size alone is reported
+// alike, but the index stays: memory did not run out, and the next query
+// would only build the same index again.
 template <typename PlainKind, typename IndexedKind>
 void CRouteSearch::RunKind(PlainKind plainKind, IndexedKind indexedKind, const CString& strStart,
                            const CString& strEnd, CString& strResult) {
@@ -22,6 +26,9 @@ void CRouteSearch::RunKind(PlainKind plainKind, IndexedKind indexedKind, const C
     const CString strBefore = strResult;
     try {
         indexedKind(m_routeIndex, *this, *this, strStart, strEnd, strResult);
+    } catch (const CTextTooLongException&) {
+        strResult = strBefore;
+        ReportOutOfMemory();
     } catch (const std::bad_alloc&) {
         m_routeIndex = CRouteIndex();
         strResult = strBefore;

@@ -65,6 +65,8 @@ protected:
     // Obtains a search's working list with room for nCapacity route indices;
     // false when it cannot. Tests override it to drive the out-of-memory path.
     virtual bool ObtainWorkingList(std::vector<int>& list, int nCapacity);
+    // The index as the searches left it: tests check what a failure kept.
+    const CRouteIndex& GetRouteIndex() const { return m_routeIndex; }
 
 private:
     void RunSearchKind(int nStartMarker, int nEndMarker);

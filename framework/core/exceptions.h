@@ -25,6 +25,15 @@ public:
     const char* what() const noexcept override { return "out of memory"; }
 };
 
+// Room for a text longer than the most a text can hold: refused like memory
+// running out, though memory may be plentiful. Callers that keep caches
+// tell the two apart (a refusal of size leaves them worth keeping).
+class CTextTooLongException : public CMemoryException {
+public:
+    const char* Describe() const override { return "text too long"; }
+    const char* what() const noexcept override { return "text too long"; }
+};
+
 // A data file that cannot be opened or read. The cause is portable; the
 // operating system's own code is kept for the message.
 class CFileException : public CException {

@@ -19,7 +19,7 @@ std::size_t ClampIndex(int nIndex, std::size_t length) {
 }  // namespace
 
 CString::CBuffer* CString::Allocate(std::size_t nCapacity) {
-    if (nCapacity > kMaxLength) throw CMemoryException();
+    if (nCapacity > kMaxLength) throw CTextTooLongException();
     void* memory = ::operator new(offsetof(CBuffer, text) + nCapacity + 1, std::nothrow);
     if (!memory) throw CMemoryException();
     CBuffer* buffer = static_cast<CBuffer*>(memory);
@@ -52,9 +52,12 @@ CString::CString(const CString& other) noexcept : m_pBuffer(other.m_pBuffer) {
 }
 
 CString& CString::operator=(const CString& other) noexcept {
-    if (other.m_pBuffer) other.m_pBuffer->nRefs.fetch_add(1, std::memory_order_relaxed);
+    // other may be this very text: its buffer is taken before Release()
+    // clears m_pBuffer, and the added reference keeps it alive meanwhile.
+    CBuffer* buffer = other.m_pBuffer;
+    if (buffer) buffer->nRefs.fetch_add(1, std::memory_order_relaxed);
     Release();
-    m_pBuffer = other.m_pBuffer;
+    m_pBuffer = buffer;
     return *this;
 }
 

@@ -1,8 +1,9 @@
 // A streaming reader of CSV as GTFS feeds really are: UTF-8 with or without
-// a byte-order mark, LF or CR LF, fields quoted with "" escapes and with
-// commas or line breaks inside the quotes. A table of any size is read
-// through one buffer that grows only to the longest row; fields are views
-// into it, valid until the next row is read.
+// a byte-order mark, lines ending in LF, CR LF or CR alone, fields quoted
+// with "" escapes and with commas or line breaks inside the quotes. A table
+// of any size is read through one buffer that grows only to the longest row
+// (at most kMaxRowBytes); fields are views into it, valid until the next row
+// is read.
 #pragma once
 
 #include <cstddef>
@@ -18,8 +19,9 @@ public:
     CCsvReader(CTableStream& stream, std::string tableName);
 
     // Reads the next row that has a non-empty field. False at the end of
-    // the table. Throws CGtfsError for an unterminated quote and for bytes
-    // that are not UTF-8.
+    // the table. Throws CGtfsError for an unterminated quote, for bytes that
+    // are not UTF-8, for a row past kMaxRowBytes or kMaxRowFields and for a
+    // row that begins with a second byte-order mark.
     bool ReadRow();
 
     std::size_t FieldCount() const { return m_fields.size(); }
@@ -34,12 +36,13 @@ public:
 private:
     struct FieldSpan {
         std::size_t start;         // where the field's bytes begin in the buffer
-        std::size_t end;           // one past its last byte (no delimiter, no CR)
+        std::size_t end;           // one past its last byte (no delimiter, no line break)
         bool quoted;               // starts with a quote: needs unquoting
     };
     enum class Scan { row, needMore, endOfTable };
 
     Scan ScanRow();
+    Scan EndRow(std::size_t pos, std::size_t newlines);
     bool ScanQuotedField(std::size_t& pos, std::size_t& newlines);
     bool ScanUnquotedField(std::size_t& pos);
     void ReadMore();

@@ -1,5 +1,5 @@
 // Reading stops.txt, routes.txt and trips.txt. An id met twice keeps its
-// first row: ids name one stop and one trip each.
+// first row: ids name one stop, one route and one trip each.
 #include "import/gtfs/feed_tables.h"
 
 #include "import/common/station_clusters.h"
@@ -41,7 +41,11 @@ void ReadRoutes(CFeedSource& feed, CFeedTables& tables) {
     const std::size_t idColumn = header.Require("route_id");
     const std::size_t shortColumn = header.Find("route_short_name");
     const std::size_t longColumn = header.Find("route_long_name");
+    CIdTable routeIds;
     while (reader.ReadRow()) {
+        bool isNew = false;
+        routeIds.Add(reader.Field(idColumn), isNew);
+        if (!isNew) continue;
         tables.routes.push_back(
             {std::string(reader.Field(idColumn)), Optional(reader, shortColumn), Optional(reader, longColumn)});
     }

@@ -29,7 +29,7 @@ struct CFeedRoute {
 struct CFeedTables {
     CIdTable stopIds;              // stop number = order in stops.txt (first row of an id)
     std::vector<CFeedStop> stops;  // by stop number
-    std::vector<CFeedRoute> routes;                       // every row of routes.txt
+    std::vector<CFeedRoute> routes;                       // routes.txt order, first row of each route_id
     CIdTable tripIds;                                     // trip number = order in trips.txt
     CIdTable tripRouteIds;                                // route_id values named by trips
     std::vector<std::vector<std::uint32_t>> tripsOfRoute;  // by tripRouteIds number, trips.txt order

@@ -18,6 +18,15 @@ public:
         unterminatedQuote,  // file, line: where the quoted field began
         invalidUtf8,        // file, line: where the row began
         badStopSequence,    // file, line, detail: the value as written
+        rowTooLong,         // file, line: a row (or header) longer than kMaxRowBytes
+        tooManyFields,      // file, line: a row (or header) of more than kMaxRowFields fields
+        strayByteOrderMark, // file, line: a row that begins with a byte-order mark (files joined together)
+        tripTooLong,        // file, line: the row past kMaxTripRows; detail: the trip_id
+        tableEncrypted,     // file: a zip entry that needs a password
+        compressionUnsupported,  // file: a zip entry compressed in a way the zip library cannot read
+        tableDamaged,       // file: a zip entry whose data is damaged (check sum, inconsistent sizes)
+        duplicateTable,     // file: a table the zip holds twice
+        noLines,            // not one route has a trip of two places: a data file needs a line
     };
 
     CGtfsError(Kind kind, std::string file, long line = 0, std::string detail = std::string())

@@ -4,6 +4,7 @@
 #include "import/common/data_file_writer.h"
 #include "import/common/line_names.h"
 #include "import/gtfs/feed_tables.h"
+#include "import/gtfs/gtfs_error.h"
 #include "import/gtfs/route_lines.h"
 #include "import/gtfs/station_names.h"
 #include "import/gtfs/trip_sequences.h"
@@ -36,6 +37,7 @@ CImportSummary ImportGtfsFeed(CFeedSource& feed, const EncodeFunction& encode, s
     ReadTripSequences(feed, tables, PlacesOfStops(tables), sequences);
     const CStationNames stations = NameStations(tables, sequences.placeNamed);
     const std::vector<CRouteLine> lines = BuildRouteLines(tables, sequences);
+    if (lines.empty()) throw CGtfsError(CGtfsError::noLines, std::string());
     const std::vector<std::string> lineNames = LineNames(tables, lines);
 
     CImportSummary summary;

@@ -20,5 +20,6 @@ struct CImportSummary {
 };
 
 // Converts the feed; output receives the data file's bytes. Throws
-// CGtfsError for a feed that cannot be read or converted.
+// CGtfsError for a feed that cannot be read or converted, and for one that
+// gives no line at all (an empty data file is no conversion).
 CImportSummary ImportGtfsFeed(CFeedSource& feed, const EncodeFunction& encode, std::string& output);

@@ -15,6 +15,15 @@ const char* const kImportMsgTableUnreadable = "读取时出错";
 const char* const kImportMsgUnterminatedQuote = "引号没有结束";
 const char* const kImportMsgInvalidUtf8 = "不是有效的 UTF-8 文本";
 const char* const kImportMsgBadStopSequence = "stop_sequence 不是非负整数：";
+const char* const kImportMsgRowTooLong = "这一行超过 1 MiB（1048576 字节）";
+const char* const kImportMsgTooManyFields = "这一行超过 4096 个字段";
+const char* const kImportMsgStrayByteOrderMark = "行首又出现字节顺序标记（BOM），可能是几个文件拼接在一起";
+const char* const kImportMsgTripTooLong = "一个车次的行超过 100000 行：";
+const char* const kImportMsgTableEncrypted = "这个表在 zip 文件中加了密码，无法读取";
+const char* const kImportMsgCompressionUnsupported = "这个表在 zip 文件中的压缩方式无法读取";
+const char* const kImportMsgTableDamaged = "这个表在 zip 文件中已损坏";
+const char* const kImportMsgDuplicateTable = "zip 文件中有两个同名的表 ";
+const char* const kImportMsgNoLines = "GTFS 数据中没有一条线路有经过两个站的车次，没有可写的数据";
 const char* const kImportMsgSummary = "转换完成：";
 
 namespace {
@@ -49,6 +58,16 @@ std::string DescribeTableError(const CGtfsError& error) {
         case CGtfsError::invalidUtf8: return TablePlace(error) + kImportMsgInvalidUtf8;
         case CGtfsError::badStopSequence:
             return TablePlace(error) + kImportMsgBadStopSequence + "“" + AsciiShown(error.m_detail) + "”";
+        case CGtfsError::rowTooLong: return TablePlace(error) + kImportMsgRowTooLong;
+        case CGtfsError::tooManyFields: return TablePlace(error) + kImportMsgTooManyFields;
+        case CGtfsError::strayByteOrderMark: return TablePlace(error) + kImportMsgStrayByteOrderMark;
+        case CGtfsError::tripTooLong:
+            return TablePlace(error) + kImportMsgTripTooLong + "“" + AsciiShown(error.m_detail) + "”";
+        case CGtfsError::tableEncrypted: return TablePlace(error) + kImportMsgTableEncrypted;
+        case CGtfsError::compressionUnsupported: return TablePlace(error) + kImportMsgCompressionUnsupported;
+        case CGtfsError::tableDamaged: return TablePlace(error) + kImportMsgTableDamaged;
+        case CGtfsError::duplicateTable: return kImportMsgDuplicateTable + error.m_file;
+        case CGtfsError::noLines: return kImportMsgNoLines;
         default: return std::string();
     }
 }

@@ -20,6 +20,15 @@ extern const char* const kImportMsgTableUnreadable;
 extern const char* const kImportMsgUnterminatedQuote;
 extern const char* const kImportMsgInvalidUtf8;
 extern const char* const kImportMsgBadStopSequence;
+extern const char* const kImportMsgRowTooLong;
+extern const char* const kImportMsgTooManyFields;
+extern const char* const kImportMsgStrayByteOrderMark;
+extern const char* const kImportMsgTripTooLong;
+extern const char* const kImportMsgTableEncrypted;
+extern const char* const kImportMsgCompressionUnsupported;
+extern const char* const kImportMsgTableDamaged;
+extern const char* const kImportMsgDuplicateTable;
+extern const char* const kImportMsgNoLines;
 extern const char* const kImportMsgSummary;
 
 // One sentence, ending in "。".

@@ -178,17 +178,20 @@ TEST(DispatchTest, AWorkingListThatCannotBeObtainedEndsWithTheNoResultMessage) {
 }
 
 // Memory that runs out inside the indexed engine, the way the class
-// library's allocator fails there: the first request for room throws.
+// library's allocator fails there: the first request for room throws
+// Failure (memory running out, or an answer refused for its size).
+template <typename Failure = CMemoryException>
 class IndexOutOfMemorySearch : public LockProbingSearch {
 public:
     using LockProbingSearch::LockProbingSearch;
+    using LockProbingSearch::GetRouteIndex;
     int m_nThrowsLeft = 1;
 
 protected:
     bool ObtainWorkingList(std::vector<int>& list, int nCapacity) override {
         if (m_nThrowsLeft > 0) {
             --m_nThrowsLeft;
-            throw CMemoryException();
+            throw Failure();
         }
         return LockProbingSearch::ObtainWorkingList(list, nCapacity);
     }
@@ -196,7 +199,7 @@ protected:
 
 TEST(DispatchTest, MemoryRunningOutInTheEngineIsReportedWithoutTryingThePlainScans) {
     for (const char* end : {"乙", "$1"}) {
-        IndexOutOfMemorySearch search(kFiveRoutes);
+        IndexOutOfMemorySearch<> search(kFiveRoutes);
         search.m_strStart = "甲";
         search.m_strEnd = end;
         search.AnswerQuery("", "");
@@ -212,6 +215,39 @@ TEST(DispatchTest, MemoryRunningOutInTheEngineIsReportedWithoutTryingThePlainSca
         search.AnswerQuery("甲", end);
         EXPECT_EQ(search.m_strResult, "5 路可直达\r\n2 路可直达\r\n") << end;
         EXPECT_EQ(search.m_nOutOfMemoryReports, 1) << end;
+    }
+}
+
+// An answer past the most a text can hold is refused as memory running
+// out is, but the index stays for the next query: nothing ran out.
+template <typename Failure>
+int RoutesIndexedAfterAFailedQuery(const char* end) {
+    IndexOutOfMemorySearch<Failure> search(kFiveRoutes);
+    search.m_nThrowsLeft = 0;
+    search.m_strStart = "乙";
+    search.m_strEnd = "丙";
+    search.AnswerQuery("", "");
+    EXPECT_EQ(search.GetRouteIndex().GetRouteCount(), 5) << "the first query builds the index";
+
+    search.m_nThrowsLeft = 1;
+    search.m_strStart = "甲";
+    search.m_strEnd = end;
+    search.AnswerQuery("乙", "丙");
+    EXPECT_EQ(search.m_strResult, "无法查到合适的路线！") << end;
+    EXPECT_EQ(search.m_nOutOfMemoryReports, 1) << end;
+    const int nIndexed = search.GetRouteIndex().GetRouteCount();
+
+    search.m_strStart = "乙";
+    search.m_strEnd = "丙";
+    search.AnswerQuery("甲", end);
+    EXPECT_EQ(search.m_strResult, "5 路可直达\r\n2 路可直达\r\n") << end;
+    return nIndexed;
+}
+
+TEST(DispatchTest, AnAnswerRefusedForItsSizeKeepsTheIndex) {
+    for (const char* end : {"乙", "$1"}) {
+        EXPECT_EQ(RoutesIndexedAfterAFailedQuery<CTextTooLongException>(end), 5) << end << ": refused, index kept";
+        EXPECT_EQ(RoutesIndexedAfterAFailedQuery<CMemoryException>(end), 0) << end << ": out of memory, index dropped";
     }
 }
 

@@ -56,7 +56,7 @@ TEST(GtfsCsvReaderTest, ReadsTheFormsRealFeedsTake) {
         {"no line end at the end", "a,b\n1,2", {"1:a|b", "2:1|2"}},
         {"CR at the very end", "a\r", {"1:a"}},
         {"byte-order mark", "\xEF\xBB\xBF" "a,b\n", {"1:a|b"}},
-        {"a mark later is data", "a\n\xEF\xBB\xBF" "b\n", {"1:a", "2:\xEF\xBB\xBF" "b"}},
+        {"a mark inside a field is data", "a\nb\xEF\xBB\xBF\n", {"1:a", "2:b\xEF\xBB\xBF"}},
         {"quoted comma", "\"x,y\",z\n", {"1:x,y|z"}},
         {"doubled quote", "\"say \"\"hi\"\"\",z\n", {"1:say \"hi\"|z"}},
         {"empty quoted field", "\"\",z\n", {"1:|z"}},
@@ -66,7 +66,9 @@ TEST(GtfsCsvReaderTest, ReadsTheFormsRealFeedsTake) {
         {"rows of empty fields are skipped", "a\n\n,,\n\r\n\"\",\n b\n", {"1:a", "6: b"}},
         {"blanks are kept", " a , b \n", {"1: a | b "}},
         {"empty last field", "a,\n", {"1:a|"}},
-        {"a lone CR inside a field stays", "a\rb,c\n", {"1:a\rb|c"}},
+        {"CR alone ends a line", "a\rb,c\r", {"1:a", "2:b|c"}},
+        {"CR alone, CR LF and LF mixed", "a\r\r\nb\nc\r\rd", {"1:a", "3:b", "4:c", "6:d"}},
+        {"CR alone inside quotes", "\"two\rlines\",z\rnext\r", {"1:two\rlines|z", "3:next"}},
         {"UTF-8 text", "\xE4\xB8\xAD,\xF0\x9F\x9A\x8C\n", {"1:\xE4\xB8\xAD|\xF0\x9F\x9A\x8C"}},
         {"empty table", "", {}},
     };
@@ -83,6 +85,13 @@ TEST(GtfsCsvReaderTest, RowsLongerThanTheBufferAreReadWhole) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "1:a|" + longField);
     EXPECT_EQ(rows[1], "2:b");
+}
+
+TEST(GtfsCsvReaderTest, RowsUpToTheLimitsAreRead) {
+    std::string fields(4095, ',');
+    EXPECT_EQ(ReadAll("a\n" + fields + "x\n", 1 << 16).size(), 2u) << "4,096 fields";
+    const std::string mebibyte(std::size_t{1} << 20, 'x');
+    EXPECT_EQ(ReadAll("a\n" + mebibyte + "\r\n", 1 << 16).size(), 2u) << "a row of 1 MiB and its CR LF";
 }
 
 TEST(GtfsCsvReaderTest, BadBytesAndOpenQuotesNameTheTableAndLine) {
@@ -103,6 +112,12 @@ TEST(GtfsCsvReaderTest, BadBytesAndOpenQuotesNameTheTableAndLine) {
         {"above U+10FFFF", "\xF4\x90\x80\x80\n", CGtfsError::invalidUtf8, 1},
         {"cut sequence at the end", "a\n\xE4\xB8", CGtfsError::invalidUtf8, 2},
         {"bad byte inside quotes", "a\n\"x\n\xFF\"\n", CGtfsError::invalidUtf8, 2},
+        {"a second byte-order mark", "\xEF\xBB\xBF\xEF\xBB\xBF" "a\n", CGtfsError::strayByteOrderMark, 1},
+        {"a table joined after another", "\xEF\xBB\xBF" "a\nb\n\xEF\xBB\xBF" "a\n", CGtfsError::strayByteOrderMark, 3},
+        {"4,097 fields", "a\r" + std::string(4096, ',') + "\r", CGtfsError::tooManyFields, 2},
+        {"a row past 1 MiB", "a\n" + std::string((std::size_t{1} << 20) + 1, 'x'), CGtfsError::rowTooLong, 2},
+        {"a quoted field past 1 MiB", "a\n\"" + std::string(std::size_t{1} << 20, 'x') + "\"\n",
+         CGtfsError::rowTooLong, 2},
     };
     for (const auto& c : cases) {
         for (const std::size_t chunk : {std::size_t(1), std::size_t(1) << 20}) {

@@ -209,6 +209,18 @@ TEST(GtfsLineStationsTest, TheLongestTripThenWhatOtherTripsAdd) {
             }
         }
         EXPECT_EQ(ImportTestFeed(feed).lines, Lines({c.line})) << c.what;
+
+        // The same rows last to first: no trip's rows follow each other,
+        // and the table is read again trip range by trip range.
+        std::vector<std::string> rows;
+        for (std::size_t start = feed.stopTimes.find('\n') + 1; start < feed.stopTimes.size();) {
+            const std::size_t end = feed.stopTimes.find('\n', start) + 1;
+            rows.insert(rows.begin(), feed.stopTimes.substr(start, end - start));
+            start = end;
+        }
+        feed.stopTimes.erase(feed.stopTimes.find('\n') + 1);
+        for (const std::string& row : rows) feed.stopTimes += row;
+        EXPECT_EQ(ImportTestFeed(feed).lines, Lines({c.line})) << c.what << ", rows last to first";
     }
 }
 
@@ -218,6 +230,7 @@ TEST(GtfsLineStationsTest, OneLinePerRouteInRoutesOrderAndRoutesWithoutTripsSkip
     feed.routes += "r3,3\nnone,N\nr1,1\nshort,S\nr2,2\n";
     feed.trips += "r1,t1\nr2,t2\nr3,t3\nshort,ts\nelsewhere,te\n";
     feed.stopTimes += "t1,a,1\nt1,b,2\nt2,b,1\nt2,c,2\nt3,c,1\nt3,a,2\nts,a,1\nte,a,1\nte,b,2\n";
+    feed.routes += "r1,1 again\n";  // a route_id listed twice keeps its first row
     const TestImport result = ImportTestFeed(feed);
     EXPECT_EQ(result.lines, Lines({"3 C A", "1 A B", "2 B C"}));
     EXPECT_EQ(result.summary.routesWritten, 3);
@@ -267,6 +280,14 @@ TEST(GtfsLineNameTest, NulAndEndOfDataBytesBecomeQuestionMarksSinceTheDataFileCa
     const TestImport result = ImportTestFeed(feed);
     EXPECT_EQ(result.lines, Lines({"R?1 X?Y P?Q"}));
     EXPECT_EQ(result.summary.charactersReplaced, 3);
+}
+
+// stop_times.txt with one trip "t" of the given number of rows, between
+// stops a and b.
+std::string LongTrip(int rows) {
+    std::string table = "trip_id,stop_id,stop_sequence\n";
+    for (int i = 0; i < rows; ++i) table += (i % 2 ? "t,b," : "t,a,") + std::to_string(i) + "\n";
+    return table;
 }
 
 TEST(GtfsBadFeedTest, EachFaultNamesItsTableAndLine) {
@@ -328,6 +349,10 @@ TEST(GtfsBadFeedTest, EachFaultNamesItsTableAndLine) {
          "stops.txt", 3, ""},
         {"not UTF-8 in a column not used", with("routes.txt", "route_id,route_desc\nr,\xFF\n"),
          CGtfsError::invalidUtf8, "routes.txt", 2, ""},
+        {"a trip of 100,001 rows", with("stop_times.txt", LongTrip(100001)), CGtfsError::tripTooLong,
+         "stop_times.txt", 100002, "t"},
+        {"no trip of two places", with("stop_times.txt", "trip_id,stop_id,stop_sequence\nt,a,1\nt,a,2\n"),
+         CGtfsError::noLines, "", 0, ""},
     };
     for (const auto& c : cases) {
         try {
@@ -337,7 +362,8 @@ TEST(GtfsBadFeedTest, EachFaultNamesItsTableAndLine) {
             EXPECT_EQ(error.m_kind, c.kind) << c.what;
             EXPECT_EQ(error.m_file, c.file) << c.what;
             EXPECT_EQ(error.m_line, c.line) << c.what;
-            if (c.kind == CGtfsError::missingColumn || c.kind == CGtfsError::badStopSequence) {
+            if (c.kind == CGtfsError::missingColumn || c.kind == CGtfsError::badStopSequence ||
+                c.kind == CGtfsError::tripTooLong) {
                 EXPECT_EQ(error.m_detail, c.detail) << c.what;
             }
         }

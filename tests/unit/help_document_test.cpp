@@ -154,7 +154,10 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
     for (const char* message :
          {kImportMsgFeedUnreadable, kImportMsgNotZip, kImportMsgZipNotSupported, kImportMsgMissingTable,
           kImportMsgMissingColumn, kImportMsgTableUnreadable, kImportMsgUnterminatedQuote, kImportMsgInvalidUtf8,
-          kImportMsgBadStopSequence, kImportMsgOutputIsFeedFile, kImportMsgCannotWrite, kImportMsgSummary}) {
+          kImportMsgBadStopSequence, kImportMsgRowTooLong, kImportMsgTooManyFields, kImportMsgStrayByteOrderMark,
+          kImportMsgTripTooLong, kImportMsgTableEncrypted, kImportMsgCompressionUnsupported, kImportMsgTableDamaged,
+          kImportMsgDuplicateTable, kImportMsgNoLines, kImportMsgCannotWriteStandardOutput, kImportMsgNothingToWrite,
+          kImportMsgOutputIsFeedFile, kImportMsgCannotWrite, kImportMsgSummary}) {
         messages.push_back(message);
     }
     // kelvaro-query --import-cptond.

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/core/arrays.h"
 #include "framework/core/exceptions.h"
 #include "framework/core/string_pool.h"
 #include "framework/core/text.h"
@@ -26,6 +27,20 @@ TEST(SharedTextTest, CopiesShareOneBufferUntilOneChanges) {
         {"trim left", [](CString& s) { s.TrimLeft(); }, "甲乙 "},
         {"assign", [](CString& s) { s = "x"; }, "x"},
         {"empty", [](CString& s) { s.Empty(); }, ""},
+        {"assign itself",
+         [](CString& s) {
+             const CString& same = s;  // a reference, as callers meet it
+             s = same;
+         },
+         " 甲乙 "},
+        {"set an element to itself",
+         [](CString& s) {
+             CStringArray array;
+             array.Add(s);
+             array.SetAt(0, array[0]);
+             s = array[0];
+         },
+         " 甲乙 "},
     };
     for (const Change& change : changes) {
         CString copy = original;
