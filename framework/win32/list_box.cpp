@@ -1,42 +1,13 @@
 // The list box: creation as an owned pop-up, and its entries through the
-// wide messages.
+// wide messages and the one text boundary (api/wide_text.h).
 #include "framework/win32/list_box.h"
 
 #include <string>
 
+#include "framework/win32/api/wide_text.h"
+
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
-namespace {
-
-// The program's text is GB18030 (code page 54936). A system without that
-// code page (Wine 8 lacks it) converts by GBK (936), which agrees on every
-// one- and two-byte character; only four-byte characters are lost.
-UINT TextCodePage() {
-    constexpr UINT kGb18030 = 54936;
-    constexpr UINT kGbk = 936;
-    return ::IsValidCodePage(kGb18030) ? kGb18030 : kGbk;
-}
-
-std::wstring Widen(const CString& strText) {
-    const int nBytes = strText.GetLength();
-    if (nBytes == 0) return std::wstring();
-    std::wstring wide(static_cast<std::size_t>(nBytes), L'\0');
-    const int nWide = ::MultiByteToWideChar(TextCodePage(), 0, strText.GetString(), nBytes, wide.data(), nBytes);
-    wide.resize(static_cast<std::size_t>(nWide > 0 ? nWide : 0));
-    return wide;
-}
-
-CString Narrow(const std::wstring& wide) {
-    if (wide.empty()) return CString();
-    const int nWide = static_cast<int>(wide.size());
-    const int nBytes = ::WideCharToMultiByte(TextCodePage(), 0, wide.data(), nWide, nullptr, 0, nullptr, nullptr);
-    if (nBytes <= 0) return CString();
-    std::string bytes(static_cast<std::size_t>(nBytes), '\0');
-    ::WideCharToMultiByte(TextCodePage(), 0, wide.data(), nWide, bytes.data(), nBytes, nullptr, nullptr);
-    return CString(bytes);
-}
-
-}  // namespace
 
 CListBox::~CListBox() {
     if (m_hWnd != nullptr) ::DestroyWindow(m_hWnd);
@@ -58,7 +29,7 @@ bool CListBox::CreateOwnedPopup(HWND hOwner, DWORD& dwError) {
 }
 
 int CListBox::AddString(const CString& strText) const {
-    const std::wstring wide = Widen(strText);
+    const std::wstring wide = WideFromText(strText);
     return static_cast<int>(::SendMessageW(m_hWnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str())));
 }
 
@@ -80,7 +51,7 @@ CString CListBox::GetText(int nIndex) const {
         ::SendMessageW(m_hWnd, LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(wide.data()));
     if (nCopied == LB_ERR) return CString();
     wide.resize(static_cast<std::size_t>(nCopied));
-    return Narrow(wide);
+    return TextFromWide(wide);
 }
 
 int CListBox::GetItemHeight() const { return static_cast<int>(::SendMessageW(m_hWnd, LB_GETITEMHEIGHT, 0, 0)); }
@@ -97,7 +68,7 @@ int CListBox::WidestText(const std::vector<CString>& texts) const {
     const HGDIOBJ hOldFont = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(::SendMessageW(m_hWnd, WM_GETFONT, 0, 0)));
     int nWidest = 0;
     for (const CString& text : texts) {
-        const std::wstring wide = Widen(text);
+        const std::wstring wide = WideFromText(text);
         SIZE size{};
         if (::GetTextExtentPoint32W(hDC, wide.c_str(), static_cast<int>(wide.size()), &size) && size.cx > nWidest) {
             nWidest = size.cx;
