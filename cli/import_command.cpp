@@ -1,16 +1,16 @@
-// The import command: open the feed, convert it in memory, then write the
-// whole file at once and report what was done.
+// The import runner and the GTFS command.
 #include "cli/import_command.h"
 
 #include <cstdio>
 #include <memory>
 
 #include "cli/encoding.h"
-#include "import/gtfs/feed_source.h"
-#include "import/gtfs/gtfs_import.h"
 #include "cli/import_messages.h"
 #include "cli/output.h"
 #include "cli/output_file.h"
+#include "import/gtfs/feed_source.h"
+#include "import/gtfs/gtfs_import.h"
+#include "import/gtfs/gtfs_messages.h"
 #include "route/route_loader.h"
 
 namespace {
@@ -19,10 +19,13 @@ constexpr int kExitConverted = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-// An output file that is the zip itself or a file inside the feed's folder
-// would destroy the feed it is made from.
-bool IsFeedFile(const std::string& feedPath, const std::string& outFile) {
-    return IsSameExistingFile(outFile, feedPath) || IsSameExistingFile(outFile, feedPath + "/" + FileNameOf(outFile));
+bool IsSourceFile(const std::vector<std::string>& sourcePaths, const std::string& outFile) {
+    for (const std::string& source : sourcePaths) {
+        if (IsSameExistingFile(outFile, source) || IsSameExistingFile(outFile, source + "/" + FileNameOf(outFile))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool WriteOutput(const CliOptions& options, const std::string& bytes) {
@@ -38,33 +41,45 @@ bool WriteOutput(const CliOptions& options, const std::string& bytes) {
 
 }  // namespace
 
-int RunGtfsImport(const CliOptions& options) {
+int RunImport(const CliOptions& options, const std::vector<std::string>& sourcePaths, const ConvertFunction& convert) {
     const CTextConverter toOutput("UTF-8", options.encoding);
     if (!toOutput.IsValid()) {
         std::fprintf(stderr, "kelvaro-query: unknown encoding %s\n", options.encoding.c_str());
         return kExitUsage;
     }
+    if (!options.outFile.empty() && IsSourceFile(sourcePaths, options.outFile)) {
+        ReportOutputIsFeedFile(stderr, options.outFile);
+        return kExitFailed;
+    }
     const EncodeFunction encode = [&toOutput](const std::string& utf8, std::string& encoded) {
         return toOutput.ConvertStrict(utf8, encoded);
     };
-    std::string bytes;
-    CImportSummary summary;
+    CConversion conversion;
     try {
-        const std::unique_ptr<CFeedSource> feed = OpenFeed(options.dataFile);
-        if (!options.outFile.empty() && IsFeedFile(options.dataFile, options.outFile)) {
-            ReportOutputIsFeedFile(stderr, options.outFile);
-            return kExitFailed;
-        }
-        summary = ImportGtfsFeed(*feed, encode, bytes);
-    } catch (const CGtfsError& error) {
-        ReportImportError(stderr, error);
-        return kExitFailed;
+        conversion = convert(encode);
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "kelvaro-query: ");
-        CTextOutput(stderr, false, "GBK").Write(std::string(kOutOfMemoryText) + "\n");
+        ReportImportMessage(stderr, CImportMessage().Text(kOutOfMemoryText));
         return kExitFailed;
     }
-    if (!WriteOutput(options, bytes)) return kExitFailed;
-    ReportImportSummary(stderr, summary);
+    if (!conversion.converted) {
+        ReportImportMessage(stderr, conversion.message);
+        return kExitFailed;
+    }
+    if (!WriteOutput(options, conversion.bytes)) return kExitFailed;
+    ReportImportMessage(stderr, conversion.message);
     return kExitConverted;
+}
+
+int RunGtfsImport(const CliOptions& options) {
+    return RunImport(options, {options.dataFile}, [&options](const EncodeFunction& encode) {
+        CConversion conversion;
+        try {
+            const std::unique_ptr<CFeedSource> feed = OpenFeed(options.dataFile);
+            conversion.message = DescribeGtfsSummary(ImportGtfsFeed(*feed, encode, conversion.bytes));
+            conversion.converted = true;
+        } catch (const CGtfsError& error) {
+            conversion.message = DescribeGtfsError(error);
+        }
+        return conversion;
+    });
 }

@@ -1,8 +1,30 @@
-// kelvaro-query --import-gtfs: converts a GTFS feed into a route data file.
+// The import commands: convert a feed of some format into a data file in
+// memory, then write the whole file at once and report what was done. One
+// runner serves every format; a format brings its conversion.
 #pragma once
 
-#include "cli/options.h"
+#include <functional>
+#include <string>
+#include <vector>
 
-// Runs the command; answers the exit status (0 converted, 1 the feed could
-// not be read or the file not written, 2 an unknown encoding).
+#include "cli/options.h"
+#include "import/common/import_message.h"
+#include "import/common/name_rules.h"
+
+// One conversion's outcome: the data file's bytes and the summary, or the
+// message saying why there is no file.
+struct CConversion {
+    bool converted = false;
+    std::string bytes;
+    CImportMessage message;
+};
+using ConvertFunction = std::function<CConversion(const EncodeFunction& encode)>;
+
+// Checks the output encoding and the output file, converts, writes the
+// output (standard output, or OUTFILE whole or not at all) and reports. An
+// OUTFILE that is one of sourcePaths, or a file of that name in one of them
+// when it is a folder, is refused: it would destroy what it is made from.
+// Returns the tool's exit status.
+int RunImport(const CliOptions& options, const std::vector<std::string>& sourcePaths, const ConvertFunction& convert);
+
 int RunGtfsImport(const CliOptions& options);

@@ -1,65 +1,10 @@
-// The import's messages. Each names the file, and the line where one applies.
+// The import commands' messages of their own: the output file's.
 #include "cli/import_messages.h"
 
 #include "cli/output.h"
-#include "route/route_loader.h"
 
-const char* const kImportMsgFeedUnreadable = "无法读取 GTFS 数据“";
-const char* const kImportMsgNotZip = "不是 zip 文件，或 zip 文件已损坏";
-const char* const kImportMsgZipNotSupported = "这个版本不能直接读取 zip 文件，请先把它解压到一个文件夹，再转换这个文件夹";
-const char* const kImportMsgMissingTable = "GTFS 数据缺少必需的表 ";
-const char* const kImportMsgMissingColumn = "缺少必需的列 ";
-const char* const kImportMsgTableUnreadable = "读取时出错";
-const char* const kImportMsgUnterminatedQuote = "引号没有结束";
-const char* const kImportMsgInvalidUtf8 = "不是有效的 UTF-8 文本";
-const char* const kImportMsgBadStopSequence = "stop_sequence 不是非负整数：";
 const char* const kImportMsgOutputIsFeedFile = "输出文件不能是 GTFS 数据自己的文件：“";
 const char* const kImportMsgCannotWrite = "无法写入输出文件“";
-const char* const kImportMsgSummary = "转换完成：";
-
-namespace {
-
-// A value from the feed (UTF-8) inside a message in the program's encoding:
-// printable ASCII as it is, every other byte as \xHH, at most 40 bytes.
-std::string AsciiShown(const std::string& value) {
-    std::string shown;
-    for (std::size_t i = 0; i < value.size() && i < 40; ++i) {
-        const auto byte = static_cast<unsigned char>(value[i]);
-        shown += byte >= 0x20 && byte < 0x7F ? std::string(1, value[i]) : HexEscape(byte);
-    }
-    if (value.size() > 40) shown += "...";
-    return shown;
-}
-
-std::string TablePlace(const CGtfsError& error) {
-    std::string place = error.m_file;
-    if (error.m_line > 0) place += " 第 " + std::to_string(error.m_line) + " 行";
-    return place + "：";
-}
-
-std::string FileCause(const CGtfsError& error) {
-    return DescribeFileErrorCause(CFileException(error.m_cause, error.m_lOsError, error.m_file)).Bytes();
-}
-
-// The message after "kelvaro-query: ", where the feed's path is not part of it.
-std::string DescribeTableError(const CGtfsError& error) {
-    switch (error.m_kind) {
-        case CGtfsError::missingTable: return kImportMsgMissingTable + error.m_file;
-        case CGtfsError::missingColumn: return TablePlace(error) + kImportMsgMissingColumn + error.m_detail;
-        case CGtfsError::tableUnreadable: {
-            std::string text = TablePlace(error) + kImportMsgTableUnreadable + "（" + FileCause(error);
-            if (!error.m_detail.empty()) text += "：" + AsciiShown(error.m_detail);
-            return text + "）";
-        }
-        case CGtfsError::unterminatedQuote: return TablePlace(error) + kImportMsgUnterminatedQuote;
-        case CGtfsError::invalidUtf8: return TablePlace(error) + kImportMsgInvalidUtf8;
-        case CGtfsError::badStopSequence:
-            return TablePlace(error) + kImportMsgBadStopSequence + "“" + AsciiShown(error.m_detail) + "”";
-        default: return std::string();
-    }
-}
-
-}  // namespace
 
 const char* DescribeOutputFileError(const COutputFileError& error) {
     switch (error.cause) {
@@ -72,56 +17,25 @@ const char* DescribeOutputFileError(const COutputFileError& error) {
     }
 }
 
-void ReportImportError(std::FILE* stream, const CGtfsError& error) {
+void ReportImportMessage(std::FILE* stream, const CImportMessage& message) {
     CTextOutput out(stream, false, "GBK");
     out.WritePlain("kelvaro-query: ");
-    switch (error.m_kind) {
-        case CGtfsError::feedUnreadable:
-        case CGtfsError::notZip:
-        case CGtfsError::zipNotSupported:
-            out.Write(kImportMsgFeedUnreadable);
-            out.WritePlain(error.m_file.c_str());
-            out.Write("”：");
-            out.Write(error.m_kind == CGtfsError::notZip            ? std::string(kImportMsgNotZip)
-                      : error.m_kind == CGtfsError::zipNotSupported ? std::string(kImportMsgZipNotSupported)
-                                                                    : FileCause(error));
-            break;
-        default:
-            out.Write(DescribeTableError(error));
-            break;
+    for (const CImportMessage::Piece& piece : message.Pieces()) {
+        if (piece.isPath) {
+            out.WritePlain(piece.bytes.c_str());
+        } else {
+            out.Write(piece.bytes);
+        }
     }
-    out.Write("。");
     out.WritePlain("\n");
 }
 
 void ReportOutputIsFeedFile(std::FILE* stream, const std::string& outFile) {
-    CTextOutput out(stream, false, "GBK");
-    out.WritePlain("kelvaro-query: ");
-    out.Write(kImportMsgOutputIsFeedFile);
-    out.WritePlain(outFile.c_str());
-    out.Write("”。");
-    out.WritePlain("\n");
+    ReportImportMessage(stream, CImportMessage().Text(kImportMsgOutputIsFeedFile).Path(outFile).Text("”。"));
 }
 
 void ReportCannotWrite(std::FILE* stream, const std::string& outFile, const COutputFileError& error) {
-    CTextOutput out(stream, false, "GBK");
-    out.WritePlain("kelvaro-query: ");
-    out.Write(kImportMsgCannotWrite);
-    out.WritePlain(outFile.c_str());
     std::string reason = DescribeOutputFileError(error);
     if (error.cause == COutputFileError::other) reason += "（错误代码 " + std::to_string(error.osError) + "）";
-    out.Write("”：" + reason + "。");
-    out.WritePlain("\n");
-}
-
-void ReportImportSummary(std::FILE* stream, const CImportSummary& summary) {
-    CTextOutput out(stream, false, "GBK");
-    auto number = [](long value) { return std::to_string(value); };
-    out.WritePlain("kelvaro-query: ");
-    out.Write(std::string(kImportMsgSummary) + "线路 " + number(summary.routesWritten) + " 条，跳过线路 " +
-              number(summary.routesSkipped) + " 条（没有经过两个站的车次），站点 " + number(summary.stations) +
-              " 个，按距离分开的同名站名 " + number(summary.namesSplit) + " 个，换成“?”的字符 " +
-              number(summary.charactersReplaced) + " 个，站点不存在的 stop_times 行 " +
-              number(summary.unknownStopRows) + " 行。");
-    out.WritePlain("\n");
+    ReportImportMessage(stream, CImportMessage().Text(kImportMsgCannotWrite).Path(outFile).Text("”：" + reason + "。"));
 }

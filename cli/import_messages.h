@@ -1,32 +1,22 @@
-// What --import-gtfs tells the user: why a feed could not be converted, why
-// the output file could not be written, and the summary of a conversion.
-// The texts are the program's (GBK); paths are written as given.
+// What the import commands tell the user: an importer's own messages, why
+// the output file could not be written, and an output that would destroy
+// its own source. The texts are the program's (GBK); paths are written as
+// given.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
-#include "import/gtfs/gtfs_error.h"
-#include "import/gtfs/gtfs_import.h"
 #include "cli/output_file.h"
+#include "import/common/import_message.h"
 
 // The fixed texts, for the help document's tests.
-extern const char* const kImportMsgFeedUnreadable;
-extern const char* const kImportMsgNotZip;
-extern const char* const kImportMsgZipNotSupported;
-extern const char* const kImportMsgMissingTable;
-extern const char* const kImportMsgMissingColumn;
-extern const char* const kImportMsgTableUnreadable;
-extern const char* const kImportMsgUnterminatedQuote;
-extern const char* const kImportMsgInvalidUtf8;
-extern const char* const kImportMsgBadStopSequence;
 extern const char* const kImportMsgOutputIsFeedFile;
 extern const char* const kImportMsgCannotWrite;
-extern const char* const kImportMsgSummary;
 // The reasons an output file cannot be written, one per cause.
 const char* DescribeOutputFileError(const COutputFileError& error);
 
-void ReportImportError(std::FILE* stream, const CGtfsError& error);
+// "kelvaro-query: " and the message, on a line of its own.
+void ReportImportMessage(std::FILE* stream, const CImportMessage& message);
 void ReportOutputIsFeedFile(std::FILE* stream, const std::string& outFile);
 void ReportCannotWrite(std::FILE* stream, const std::string& outFile, const COutputFileError& error);
-void ReportImportSummary(std::FILE* stream, const CImportSummary& summary);

@@ -12,6 +12,7 @@
 
 #include "cli/cli_search.h"
 #include "cli/import_messages.h"
+#include "import/gtfs/gtfs_messages.h"
 #include "search/search_kinds.h"
 #include "tests/unit/test_support.h"
 #include "ui/help_document.h"

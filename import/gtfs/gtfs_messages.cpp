@@ -1,0 +1,90 @@
+// The GTFS import's messages. Each names the file, and the line where one
+// applies.
+#include "import/gtfs/gtfs_messages.h"
+
+#include <cstdio>
+
+#include "route/route_loader.h"
+
+const char* const kImportMsgFeedUnreadable = "无法读取 GTFS 数据“";
+const char* const kImportMsgNotZip = "不是 zip 文件，或 zip 文件已损坏";
+const char* const kImportMsgZipNotSupported = "这个版本不能直接读取 zip 文件，请先把它解压到一个文件夹，再转换这个文件夹";
+const char* const kImportMsgMissingTable = "GTFS 数据缺少必需的表 ";
+const char* const kImportMsgMissingColumn = "缺少必需的列 ";
+const char* const kImportMsgTableUnreadable = "读取时出错";
+const char* const kImportMsgUnterminatedQuote = "引号没有结束";
+const char* const kImportMsgInvalidUtf8 = "不是有效的 UTF-8 文本";
+const char* const kImportMsgBadStopSequence = "stop_sequence 不是非负整数：";
+const char* const kImportMsgSummary = "转换完成：";
+
+namespace {
+
+std::string TablePlace(const CGtfsError& error) {
+    std::string place = error.m_file;
+    if (error.m_line > 0) place += " 第 " + std::to_string(error.m_line) + " 行";
+    return place + "：";
+}
+
+std::string FileCause(const CGtfsError& error) {
+    return DescribeFileErrorCause(CFileException(error.m_cause, error.m_lOsError, error.m_file)).Bytes();
+}
+
+CImportMessage DescribeFeedError(const CGtfsError& error) {
+    const std::string cause = error.m_kind == CGtfsError::notZip            ? std::string(kImportMsgNotZip)
+                              : error.m_kind == CGtfsError::zipNotSupported ? std::string(kImportMsgZipNotSupported)
+                                                                            : FileCause(error);
+    return CImportMessage().Text(kImportMsgFeedUnreadable).Path(error.m_file).Text("”：" + cause + "。");
+}
+
+std::string DescribeTableError(const CGtfsError& error) {
+    switch (error.m_kind) {
+        case CGtfsError::missingTable: return kImportMsgMissingTable + error.m_file;
+        case CGtfsError::missingColumn: return TablePlace(error) + kImportMsgMissingColumn + error.m_detail;
+        case CGtfsError::tableUnreadable: {
+            std::string text = TablePlace(error) + kImportMsgTableUnreadable + "（" + FileCause(error);
+            if (!error.m_detail.empty()) text += "：" + AsciiShown(error.m_detail);
+            return text + "）";
+        }
+        case CGtfsError::unterminatedQuote: return TablePlace(error) + kImportMsgUnterminatedQuote;
+        case CGtfsError::invalidUtf8: return TablePlace(error) + kImportMsgInvalidUtf8;
+        case CGtfsError::badStopSequence:
+            return TablePlace(error) + kImportMsgBadStopSequence + "“" + AsciiShown(error.m_detail) + "”";
+        default: return std::string();
+    }
+}
+
+}  // namespace
+
+std::string AsciiShown(const std::string& value) {
+    std::string shown;
+    for (std::size_t i = 0; i < value.size() && i < 40; ++i) {
+        const auto byte = static_cast<unsigned char>(value[i]);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += value[i];
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        }
+    }
+    if (value.size() > 40) shown += "...";
+    return shown;
+}
+
+CImportMessage DescribeGtfsError(const CGtfsError& error) {
+    switch (error.m_kind) {
+        case CGtfsError::feedUnreadable:
+        case CGtfsError::notZip:
+        case CGtfsError::zipNotSupported: return DescribeFeedError(error);
+        default: return CImportMessage().Text(DescribeTableError(error) + "。");
+    }
+}
+
+CImportMessage DescribeGtfsSummary(const CImportSummary& summary) {
+    auto number = [](long value) { return std::to_string(value); };
+    return CImportMessage().Text(std::string(kImportMsgSummary) + "线路 " + number(summary.routesWritten) + " 条，跳过线路 " +
+           number(summary.routesSkipped) + " 条（没有经过两个站的车次），站点 " + number(summary.stations) +
+           " 个，按距离分开的同名站名 " + number(summary.namesSplit) + " 个，换成“?”的字符 " +
+           number(summary.charactersReplaced) + " 个，站点不存在的 stop_times 行 " +
+           number(summary.unknownStopRows) + " 行。");
+}

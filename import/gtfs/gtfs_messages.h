@@ -1,0 +1,31 @@
+// What a GTFS conversion tells the user: why a feed could not be converted,
+// and the summary of one that was. Texts are the program's (GBK); the feed's
+// path is written as given. The command line and the window show the same
+// texts.
+#pragma once
+
+#include <string>
+
+#include "import/common/import_message.h"
+#include "import/gtfs/gtfs_error.h"
+#include "import/gtfs/gtfs_import.h"
+
+// The fixed texts, for the help document's tests.
+extern const char* const kImportMsgFeedUnreadable;
+extern const char* const kImportMsgNotZip;
+extern const char* const kImportMsgZipNotSupported;
+extern const char* const kImportMsgMissingTable;
+extern const char* const kImportMsgMissingColumn;
+extern const char* const kImportMsgTableUnreadable;
+extern const char* const kImportMsgUnterminatedQuote;
+extern const char* const kImportMsgInvalidUtf8;
+extern const char* const kImportMsgBadStopSequence;
+extern const char* const kImportMsgSummary;
+
+// One sentence, ending in "。".
+CImportMessage DescribeGtfsError(const CGtfsError& error);
+CImportMessage DescribeGtfsSummary(const CImportSummary& summary);
+
+// A value from a feed (UTF-8) inside a message in the program's encoding:
+// printable ASCII as it is, every other byte as \xHH, at most 40 bytes.
+std::string AsciiShown(const std::string& value);
