@@ -7,6 +7,7 @@ KELVARO_PACKAGES=(
   clang libclang-rt-14-dev valgrind time
   mingw-w64 wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick
   locales fonts-wqy-microhei unzip man-db
+  libosmium2-dev libprotozero-dev libexpat1-dev zlib1g-dev libbz2-dev
 )
 
 kelvaro_log() { printf '== %s\n' "$*" >&2; }
