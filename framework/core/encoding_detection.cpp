@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::size_t kBlockSize = 64 * 1024;
 constexpr char kEndOfData = 0x1A;
+constexpr std::size_t kLongestCarry = 3;  // a four-byte UTF-8 character less its last byte
 
 bool StartsWith(const std::string& bytes, const char* mark) { return bytes.compare(0, std::strlen(mark), mark) == 0; }
 
@@ -77,8 +78,9 @@ private:
 
 // Applies the rule to the rest of the stream, one block held at a time.
 void CheckRest(CReadStream& stream, CUtf8Rule& rule, std::string carry, const std::function<bool()>& shouldStop) {
+    // Room for a block after the carried bytes, at most a character's three.
     std::vector<char> block;
-    WithLibraryOutOfMemory([&] { block.resize(kBlockSize + carry.size()); });
+    WithLibraryOutOfMemory([&] { block.resize(kBlockSize + kLongestCarry); });
     while (!rule.Decided() && !(shouldStop && shouldStop())) {
         std::memcpy(block.data(), carry.data(), carry.size());
         bool atEnd = false;
