@@ -2,6 +2,7 @@
 #include "cli/import_messages.h"
 
 #include "cli/output.h"
+#include "framework/core/gb18030.h"
 
 const char* const kImportMsgOutputIsFeedFile = "输出文件不能是 GTFS 数据自己的文件：“";
 const char* const kImportMsgCannotWrite = "无法写入输出文件“";
@@ -24,7 +25,13 @@ void ReportImportMessage(std::FILE* stream, const CImportMessage& message) {
     out.WritePlain("kelvaro-query: ");
     for (const CImportMessage::Piece& piece : message.Pieces()) {
         if (piece.isPath) {
+#ifdef _WIN32
+            // Paths from the wide command line are UTF-8; those of the
+            // narrow one are in the ANSI code page and come back unchanged.
+            out.Write(PathAsText(piece.bytes));
+#else
             out.WritePlain(piece.bytes.c_str());
+#endif
         } else {
             out.Write(piece.bytes);
         }

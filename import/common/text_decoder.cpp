@@ -1,4 +1,6 @@
-// Decoding through iconv, or through UTF-16 with the Windows code pages.
+// Decoding through iconv, or through UTF-16 with the Windows code pages;
+// GB18030 on Windows through the program's own codec, since not every
+// system has its code page (Wine has none).
 #include "import/common/text_decoder.h"
 
 #include <cerrno>
@@ -7,6 +9,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "framework/core/gb18030_codec.h"
 #else
 #include <iconv.h>
 #endif
@@ -16,13 +20,13 @@
 struct CTextDecoder::Impl {
     UINT codePage = 0;
     bool utf8 = false;
+    bool gb18030 = false;
 };
 
 namespace {
 
 UINT CodePageOf(const std::string& encoding) {
     if (encoding == "GBK") return 936;
-    if (encoding == "GB18030") return 54936;
     if (encoding == "CP950") return 950;
     return 0;
 }
@@ -31,18 +35,31 @@ UINT CodePageOf(const std::string& encoding) {
 
 CTextDecoder::CTextDecoder(const std::string& encoding) : m_impl(new Impl) {
     m_impl->utf8 = encoding == "UTF-8";
+    m_impl->gb18030 = encoding == "GB18030";
     m_impl->codePage = CodePageOf(encoding);
 }
 
 CTextDecoder::~CTextDecoder() = default;
 
-bool CTextDecoder::IsValid() const { return m_impl->utf8 || (m_impl->codePage != 0 && IsValidCodePage(m_impl->codePage)); }
+bool CTextDecoder::IsValid() const {
+    return m_impl->utf8 || m_impl->gb18030 || (m_impl->codePage != 0 && IsValidCodePage(m_impl->codePage));
+}
 
 bool CTextDecoder::Decode(std::string_view text, std::string& utf8) {
     utf8.clear();
     if (m_impl->utf8) {
         if (!utf8::IsValid(text)) return false;
         utf8.assign(text);
+        return true;
+    }
+    if (m_impl->gb18030) {
+        for (std::size_t pos = 0; pos < text.size();) {
+            char32_t codePoint = 0;
+            const std::size_t length = gb18030::Decode(text, pos, codePoint);
+            if (length == 0) return false;
+            utf8::Append(utf8, codePoint);
+            pos += length;
+        }
         return true;
     }
     if (text.empty()) return true;

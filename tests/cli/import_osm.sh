@@ -65,7 +65,7 @@ for form in osm osm.pbf osm.gz osm.bz2; do
   check "$form to a file: the same bytes" "$expected" "$(od -An -tx1 <"$out")"
 done
 check "nothing else left in the output folder" "小镇 osm.bz2.txt 小镇 osm.gz.txt 小镇 osm.pbf.txt 小镇 osm.txt" \
-  "$(ls "$work/输出 文件夹" | sort | tr '\n' ' ' | sed 's/ $//')"
+  "$(ls "$work/输出 文件夹" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')"
 # The kind is told by the bytes, not by the name.
 cp "$fixtures/small_town.osm.pbf" "$work/小镇 数据/named wrongly.osm"
 tool --import-osm "$(p "$work/小镇 数据/named wrongly.osm")" >"$work/stdout.txt" 2>/dev/null
@@ -97,7 +97,7 @@ for c in "empty.osm|文件是空的" "cut.osm.pbf|文件不完整，数据在中
   check "$file: existing file untouched" "old bytes" "$(cat "$work/kept.txt")"
 done
 check "no temporary file left" "change.osc comma.osm cut.osm.pbf empty.osm kept.txt malformed.osm routes.txt stderr.txt stdout.txt 小镇 数据 输出 文件夹" \
-  "$(ls "$work" | sort | tr '\n' ' ' | sed 's/ $//')"
+  "$(ls "$work" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')"
 
 err=$(tool --import-osm "$(p /nonexistent/数据.osm)" 2>&1); status=$?
 check "missing file: status" 1 "$status"
