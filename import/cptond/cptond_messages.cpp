@@ -2,9 +2,9 @@
 // record where one applies.
 #include "import/cptond/cptond_messages.h"
 
-#include <cstdio>
 #include <string>
 
+#include "import/common/shown_value.h"
 #include "route/route_loader.h"
 
 const char* const kCptondMsgFolderUnreadable = "无法读取文件夹“";
@@ -24,24 +24,6 @@ const char* const kCptondMsgNotSupported = "这个版本的 kelvaro-query 不能
 const char* const kCptondMsgSummary = "转换完成：";
 
 namespace {
-
-// A value from a layer (UTF-8) inside a message in the program's encoding:
-// printable ASCII as it is, every other byte as \xHH, at most 40 bytes.
-std::string Shown(const std::string& value) {
-    std::string shown;
-    for (std::size_t i = 0; i < value.size() && i < 40; ++i) {
-        const auto byte = static_cast<unsigned char>(value[i]);
-        if (byte >= 0x20 && byte < 0x7F) {
-            shown += value[i];
-        } else {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            shown += escaped;
-        }
-    }
-    if (value.size() > 40) shown += "...";
-    return shown;
-}
 
 std::string FileCause(const CCptondError& error) {
     return DescribeFileErrorCause(CFileException(error.m_cause, error.m_lOsError, error.m_file)).Bytes();
@@ -76,13 +58,13 @@ CImportMessage DescribeCptondError(const CCptondError& error) {
         case CCptondError::notShape: return FilePlace(error).Text(std::string(kCptondMsgNotShape) + "。");
         case CCptondError::cutShort: return FilePlace(error).Text(std::string(kCptondMsgCutShort) + "。");
         case CCptondError::unknownCodePage:
-            return FilePlace(error).Text(std::string(kCptondMsgUnknownCodePage) + "“" + Shown(error.m_detail) + "”。");
+            return FilePlace(error).Text(std::string(kCptondMsgUnknownCodePage) + "“" + AsciiShown(error.m_detail) + "”。");
         case CCptondError::missingField:
             return FilePlace(error).Text(kCptondMsgMissingField + error.m_detail + "。");
         case CCptondError::invalidText:
             return FilePlace(error).Text("字段 " + error.m_detail + kCptondMsgInvalidText + error.m_encoding + " 文本。");
         case CCptondError::badSequence:
-            return FilePlace(error).Text(kCptondMsgBadSequence + std::string("“") + Shown(error.m_detail) + "”。");
+            return FilePlace(error).Text(kCptondMsgBadSequence + std::string("“") + AsciiShown(error.m_detail) + "”。");
         case CCptondError::notSupported:
             return CImportMessage().Text(kCptondMsgNotSupported).Path(error.m_file).Text("”。");
     }

@@ -2,8 +2,7 @@
 // applies.
 #include "import/gtfs/gtfs_messages.h"
 
-#include <cstdio>
-
+#include "import/common/shown_value.h"
 #include "route/route_loader.h"
 
 const char* const kImportMsgFeedUnreadable = "无法读取 GTFS 数据“";
@@ -73,22 +72,6 @@ std::string DescribeTableError(const CGtfsError& error) {
 }
 
 }  // namespace
-
-std::string AsciiShown(const std::string& value) {
-    std::string shown;
-    for (std::size_t i = 0; i < value.size() && i < 40; ++i) {
-        const auto byte = static_cast<unsigned char>(value[i]);
-        if (byte >= 0x20 && byte < 0x7F) {
-            shown += value[i];
-        } else {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            shown += escaped;
-        }
-    }
-    if (value.size() > 40) shown += "...";
-    return shown;
-}
 
 CImportMessage DescribeGtfsError(const CGtfsError& error) {
     switch (error.m_kind) {

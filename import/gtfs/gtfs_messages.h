@@ -34,7 +34,3 @@ extern const char* const kImportMsgSummary;
 // One sentence, ending in "。".
 CImportMessage DescribeGtfsError(const CGtfsError& error);
 CImportMessage DescribeGtfsSummary(const CImportSummary& summary);
-
-// A value from a feed (UTF-8) inside a message in the program's encoding:
-// printable ASCII as it is, every other byte as \xHH, at most 40 bytes.
-std::string AsciiShown(const std::string& value);
