@@ -84,17 +84,7 @@ int main(int argc, char** argv) {
         return kExitAnswered;
     }
 
-    if (options.mode == CliOptions::Mode::importGtfs) {
-#ifdef _WIN32
-        // The import opens and names its files in the ANSI code page, as the
-        // narrow command line gives them, until it takes UTF-8 paths too.
-        CliOptions narrow;
-        if (!ParseCliOptions(std::vector<std::string>(argv + 1, argv + argc), narrow, error)) return kExitUsage;
-        return RunGtfsImport(narrow);
-#else
-        return RunGtfsImport(options);
-#endif
-    }
+    if (options.mode == CliOptions::Mode::importGtfs) return RunGtfsImport(options);
     if (options.mode == CliOptions::Mode::importCptond) return RunCptondImport(options);
     if (options.mode == CliOptions::Mode::importOsm) return RunOsmImport(options);
 
