@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bench/osm_bench.h"
-#include "cli/encoding.h"
+#include "framework/core/text_converter.h"
 #include "import/osm/osm_import.h"
 #include "import/osm/osm_reader.h"
 #include "import/osm/osm_relations.h"

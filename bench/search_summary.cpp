@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "bench/search_bench.h"
-#include "cli/encoding.h"
+#include "framework/core/text_converter.h"
 
 namespace {
 

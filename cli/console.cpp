@@ -1,7 +1,7 @@
 // Console output and the command line, per platform.
 #include "cli/console.h"
 
-#include "cli/encoding.h"
+#include "framework/core/text_converter.h"
 #include "framework/core/gb18030.h"
 
 #ifdef _WIN32

@@ -4,15 +4,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "cli/encoding.h"
+#include "framework/core/text_converter.h"
 #include "cli/import_messages.h"
 #include "cli/output.h"
-#include "cli/output_file.h"
-#include "import/cptond/cptond_import.h"
-#include "import/cptond/cptond_messages.h"
-#include "import/gtfs/feed_source.h"
-#include "import/gtfs/gtfs_import.h"
-#include "import/gtfs/gtfs_messages.h"
+#include "framework/core/output_file.h"
 #include "route/route_loader.h"
 
 namespace {
@@ -70,40 +65,17 @@ int RunImport(const CliOptions& options, const std::vector<std::string>& sourceP
         ReportImportMessage(stderr, conversion.message);
         return kExitFailed;
     }
-    // A data file without a line is no conversion, whatever the format
-    // says: nothing is written and the exit status tells so.
-    if (conversion.bytes.empty()) {
-        ReportImportMessage(stderr, CImportMessage().Text(kImportMsgNothingToWrite));
-        return kExitFailed;
-    }
     if (!WriteOutput(options, conversion.bytes)) return kExitFailed;
     ReportImportMessage(stderr, conversion.message);
     return kExitConverted;
 }
 
 int RunGtfsImport(const CliOptions& options) {
-    return RunImport(options, {options.dataFile}, [&options](const EncodeFunction& encode) {
-        CConversion conversion;
-        try {
-            const std::unique_ptr<CFeedSource> feed = OpenFeed(options.dataFile);
-            conversion.message = DescribeGtfsSummary(ImportGtfsFeed(*feed, encode, conversion.bytes));
-            conversion.converted = true;
-        } catch (const CGtfsError& error) {
-            conversion.message = DescribeGtfsError(error);
-        }
-        return conversion;
-    });
+    return RunImport(options, {options.dataFile},
+                     [&options](const EncodeFunction& encode) { return ConvertGtfsFeed(options.dataFile, encode); });
 }
 
 int RunCptondImport(const CliOptions& options) {
-    return RunImport(options, options.folders, [&options](const EncodeFunction& encode) {
-        CConversion conversion;
-        try {
-            conversion.message = DescribeCptondSummary(ImportCptondFolders(options.folders, encode, conversion.bytes));
-            conversion.converted = true;
-        } catch (const CCptondError& error) {
-            conversion.message = DescribeCptondError(error);
-        }
-        return conversion;
-    });
+    return RunImport(options, options.folders,
+                     [&options](const EncodeFunction& encode) { return ConvertCptondFolders(options.folders, encode); });
 }

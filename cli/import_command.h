@@ -8,16 +8,9 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "import/common/import_message.h"
 #include "import/common/name_rules.h"
+#include "import/feed/feed_conversion.h"
 
-// One conversion's outcome: the data file's bytes and the summary, or the
-// message saying why there is no file.
-struct CConversion {
-    bool converted = false;
-    std::string bytes;
-    CImportMessage message;
-};
 using ConvertFunction = std::function<CConversion(const EncodeFunction& encode)>;
 
 // Checks the output encoding and the output file, converts, writes the

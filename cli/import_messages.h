@@ -7,16 +7,13 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/output_file.h"
+#include "framework/core/output_file.h"
 #include "import/common/import_message.h"
 
 // The fixed texts, for the help document's tests.
 extern const char* const kImportMsgOutputIsFeedFile;
 extern const char* const kImportMsgCannotWrite;
 extern const char* const kImportMsgCannotWriteStandardOutput;
-extern const char* const kImportMsgNothingToWrite;
-// The reasons an output file cannot be written, one per cause.
-const char* DescribeOutputFileError(const COutputFileError& error);
 
 // "kelvaro-query: " and the message, on a line of its own.
 void ReportImportMessage(std::FILE* stream, const CImportMessage& message);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/console.h"
-#include "cli/encoding.h"
+#include "framework/core/text_converter.h"
 #include "framework/core/text.h"
 
 class CTextOutput {

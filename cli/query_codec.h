@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/encoding.h"
+#include "framework/core/text_converter.h"
 
 class CQueryCodec {
 public:

@@ -31,3 +31,16 @@ private:
     int m_nRunning = 0;
     std::atomic<bool> m_stopRequested{false};
 };
+
+// Tells the gate once a loader's work is over, however it ends: a waiting
+// open or Exit must never wait for a loader that is gone.
+class CLoaderFinishedNotice {
+public:
+    explicit CLoaderFinishedNotice(CLoaderGate& gate) : m_gate(gate) {}
+    ~CLoaderFinishedNotice() { m_gate.LoaderFinished(); }
+    CLoaderFinishedNotice(const CLoaderFinishedNotice&) = delete;
+    CLoaderFinishedNotice& operator=(const CLoaderFinishedNotice&) = delete;
+
+private:
+    CLoaderGate& m_gate;
+};

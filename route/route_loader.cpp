@@ -1,10 +1,12 @@
 // The data-file loader.
 #include "route/route_loader.h"
 
+#include <functional>
 #include <memory>
 
 #include "framework/core/gb18030.h"
 #include "framework/core/mbcs.h"
+#include "framework/core/memory_read_stream.h"
 #include "framework/core/stdio_file.h"
 #include "framework/core/string_pool.h"
 
@@ -68,10 +70,13 @@ void EndForOutOfMemory(CRouteLoaderOwner& owner) {
 
 }  // namespace
 
-void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg, TextEncoding encoding) {
-    CRouteLoaderOwner& owner = *pDlg;
+namespace {
+
+// The loader's one body: the lines of the file that openFile opens, however
+// it is held.
+void LoadRoutes(const std::function<CStdioFile()>& openFile, CRouteLoaderOwner& owner) {
     try {
-        CStdioFile file(strPathName, encoding, [&owner] { return owner.LoadShouldStop(); });
+        CStdioFile file = openFile();
         CString strLine;
         CStringPool names;
         while (!owner.LoadShouldStop() && file.ReadString(strLine)) {
@@ -89,6 +94,18 @@ void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg, TextEncoding en
         // full picker, without emptying the pickers.
         EndForOutOfMemory(owner);
     }
+}
+
+}  // namespace
+
+void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg, TextEncoding encoding) {
+    CRouteLoaderOwner& owner = *pDlg;
+    LoadRoutes([&] { return CStdioFile(strPathName, encoding, [&owner] { return owner.LoadShouldStop(); }); }, owner);
+}
+
+void LoadRouteBytes(std::shared_ptr<const std::string> bytes, CRouteLoaderOwner* pDlg) {
+    LoadRoutes([&] { return CStdioFile(std::make_unique<CMemoryReadStream>(std::move(bytes)), TextEncoding::gbk); },
+               *pDlg);
 }
 
 CString DescribeFileErrorCause(const CFileException& error) {

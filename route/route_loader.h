@@ -4,6 +4,9 @@
 // blank.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "framework/core/exceptions.h"
 #include "framework/core/text.h"
 #include "framework/core/text_encoding.h"
@@ -40,6 +43,9 @@ public:
 
 // encoding: detected from the file unless given (kelvaro-query --encoding).
 void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg, TextEncoding encoding = TextEncoding::detect);
+// The same for a data file's bytes held in memory (a network imported from
+// a feed), read as GBK: the importers write GBK.
+void LoadRouteBytes(std::shared_ptr<const std::string> bytes, CRouteLoaderOwner* pDlg);
 
 // The loader's message texts, shared by every owner.
 extern const char* const kOutOfMemoryText;   // "内存不足"

@@ -25,6 +25,7 @@ LAYERS = [
     ["search"],
     ["import/common"],
     ["import"],
+    ["import/feed"],
     ["route/win32"],
     ["res"],
     ["ui", "cli"],

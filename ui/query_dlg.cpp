@@ -36,6 +36,7 @@ BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)
     ON_WM_PAINT()
     ON_WM_QUERYDRAGICON()
     ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+    ON_COMMAND(ID_FILE_SAVE_DATA, OnSaveDataFile)
     ON_COMMAND(ID_EXIT, OnExit)
     ON_COMMAND(ID_ABOUT, OnAbout)
     ON_COMMAND(IDC_SHOW, OnShow)
@@ -47,6 +48,7 @@ BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)
     ON_CONTROL(CBN_EDITCHANGE, IDC_END, OnEndEditChange)
     ON_MESSAGE(WM_LOADER_PICKER_BATCH, OnLoaderPickerBatch)
     ON_MESSAGE(WM_OPEN_STARTUP_FILE, OnOpenStartupFile)
+    ON_MESSAGE(WM_FEED_IMPORTED, OnFeedImported)
 END_MESSAGE_MAP()
 
 BOOL CQueryDlg::OnInitDialog() {
@@ -61,7 +63,7 @@ BOOL CQueryDlg::OnInitDialog() {
     m_btnClear.EnableWindow(FALSE);
     // Posted, so that a message about the file appears over the shown
     // window; should the queue refuse it, the file is opened now.
-    if (!m_strStartupFile.IsEmpty() && !PostMessage(WM_OPEN_STARTUP_FILE, 0, 0)) OpenDataFile(m_strStartupFile);
+    if (!m_strStartupFile.IsEmpty() && !PostMessage(WM_OPEN_STARTUP_FILE, 0, 0)) OpenChosenFile(m_strStartupFile);
     return TRUE;
 }
 

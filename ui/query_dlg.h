@@ -8,15 +8,20 @@
 // Every member is in this folder, one file a job: query_dlg.cpp (the dialog
 // itself, Clear and Exit), file_open_command.cpp, startup_file.cpp (a file
 // named on the command line), loader_owner.cpp (the loader's hooks),
+// feed_open_command.cpp (a feed imported and saved as a data file),
 // show_command.cpp, limit_command.cpp, about_command.cpp,
 // help_command.cpp and suggestion_commands.cpp (the pinyin suggestion list's
 // hooks; the list itself is ui/pinyin_suggestions.h).
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "framework/win32/controls.h"
 #include "framework/win32/dialog.h"
 #include "res/resource.h"
 #include "route/route_loader.h"
+#include "route/win32/feed_import_thread.h"
 #include "route/win32/loader_handoff.h"
 #include "search/route_search.h"
 #include "ui/pinyin_suggestions.h"
@@ -67,6 +72,7 @@ protected:
     void OnPaint();
     HCURSOR OnQueryDragIcon();
     void OnFileOpen();
+    void OnSaveDataFile();
     void OnExit();
     void OnAbout();
     void OnShow();
@@ -80,6 +86,8 @@ protected:
     LRESULT OnLoaderPickerBatch(WPARAM wParam, LPARAM lParam);
     // Opens the file given at start, once the window is on the screen.
     LRESULT OnOpenStartupFile(WPARAM wParam, LPARAM lParam);
+    // An import thread has left its outcome (wParam: its serial number).
+    LRESULT OnFeedImported(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -88,11 +96,39 @@ private:
     void AddAboutItemToSystemMenu();
     // Starts a loader thread for the file; false (and told) when it cannot.
     bool StartLoaderThread(const CString& strPathName);
+    void ReportCannotStartLoader(DWORD dwError);
+    // A chosen path goes to the importer its name calls for, or is opened
+    // as a data file.
+    void OpenChosenFile(const CString& strPathName);
     // What the open command does once it has a path: empties the table,
     // the pickers and the texts, starts the loader, names the file in the
     // title.
     void OpenDataFile(const CString& strPathName);
+    // Empties the table, the pickers and the texts, and forgets an
+    // imported network.
+    void EmptyNetwork();
+    // Starts importing the feed; the network loaded stays meanwhile.
+    void OpenFeed(const CString& strPathName, FeedFormat format);
+    // Loads the network of import nSerial, or tells why there is none.
+    void TakeFeedImport(unsigned nSerial);
+    void RestoreTitleAfterImport();
+    void EnableSaveCommand(bool bEnable);
     CString m_strStartupFile;
+    // Counts the opens; an import's outcome counts only while its open is
+    // the newest.
+    unsigned m_nOpenSerial = 0;
+    // Importing: the title says so, and the one before it comes back should
+    // the import give no network. The feed's name is UTF-8, as paths are.
+    bool m_bImporting = false;
+    CString m_strTitleBeforeImport;
+    CString m_strImportingFeed;
+    // The network imported last, as the data file's bytes, and its feed's
+    // name: what the save command writes and proposes. Null after a data
+    // file was opened.
+    std::shared_ptr<const std::string> m_importedBytes;
+    CString m_strImportedFeed;
+    // An import's outcome that came during a search: taken when it ends.
+    unsigned m_nImportPending = 0;
     // Set while Show answers a query; an Exit that arrives meanwhile (from
     // a message box the search shows) waits until the search has ended.
     bool m_bAnswering = false;

@@ -33,7 +33,16 @@ void CQueryDlg::OnShow() {
     UpdateData(FALSE);
     m_btnShow.EnableWindow(TRUE);
     m_btnClear.EnableWindow(TRUE);
-    // An Exit that came while the search held the table (from a message box
-    // the search showed) runs now that the table is free.
-    if (m_bExitPending) OnExit();
+    // An Exit or an import's outcome that came while the search held the
+    // table (from a message box the search showed) is taken now that the
+    // table is free.
+    if (m_bExitPending) {
+        OnExit();
+        return;
+    }
+    if (m_nImportPending != 0) {
+        const unsigned nSerial = m_nImportPending;
+        m_nImportPending = 0;
+        TakeFeedImport(nSerial);
+    }
 }

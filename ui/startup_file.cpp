@@ -44,6 +44,6 @@ CString StartupFileFromCommandLine() {
 }
 
 LRESULT CQueryDlg::OnOpenStartupFile(WPARAM, LPARAM) {
-    OpenDataFile(m_strStartupFile);
+    OpenChosenFile(m_strStartupFile);
     return 0;
 }

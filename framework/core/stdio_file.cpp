@@ -24,7 +24,11 @@ void AppendWithoutNul(std::string& line, const char* bytes, std::size_t count) {
 }  // namespace
 
 CStdioFile::CStdioFile(const CString& strPathName, TextEncoding encoding, const std::function<bool()>& shouldStop)
-    : m_stream(CReadStream::OpenForReading(strPathName)) {
+    : CStdioFile(CReadStream::OpenForReading(strPathName), encoding, shouldStop) {}
+
+CStdioFile::CStdioFile(std::unique_ptr<CReadStream> stream, TextEncoding encoding,
+                       const std::function<bool()>& shouldStop)
+    : m_stream(std::move(stream)) {
     WithLibraryOutOfMemory([&] { m_buffer.resize(kBufferSize); });
     CTextHead head = ReadTextHead(*m_stream, encoding, shouldStop);
     m_encoding = head.encoding;

@@ -24,6 +24,9 @@ public:
     // shouldStop is asked while a large file's encoding is checked.
     explicit CStdioFile(const CString& strPathName, TextEncoding encoding = TextEncoding::detect,
                         const std::function<bool()>& shouldStop = {});
+    // The same over a stream already open (bytes in memory, say).
+    CStdioFile(std::unique_ptr<CReadStream> stream, TextEncoding encoding,
+               const std::function<bool()>& shouldStop = {});
 
     // gbk, utf8, utf16le or utf16be.
     TextEncoding Encoding() const { return m_encoding; }

@@ -45,13 +45,15 @@ void NameLines(const std::vector<const CDirection*>& directions, std::vector<CDa
 }  // namespace
 
 CCptondSummary ImportCptondFolders(const std::vector<std::string>& folders, const EncodeFunction& encode,
-                                   std::string& output) {
+                                   std::string& output, const StopFunction& shouldStop) {
     CCityRecords city;
     for (const std::string& folder : folders) {
+        ThrowIfStopped(shouldStop);
         const CLayerFiles files = FindLayerFiles(folder);
         if (!CanReadShapefiles()) throw CCptondError(CCptondError::notSupported, folder);
         ReadFolderLayers(files, city);
     }
+    ThrowIfStopped(shouldStop);
     SortVisits(city);
     const CStationClusters clusters = ClusterPlaces(city.places.NamedPlaces());
 

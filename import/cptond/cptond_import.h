@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "import/common/import_stop.h"
 #include "import/common/name_rules.h"
 
 struct CCptondSummary {
@@ -22,7 +23,8 @@ struct CCptondSummary {
 
 // Converts the folders, taken in the order given; output receives the data
 // file's bytes. Throws CCptondError for a folder that cannot be read or
-// converted.
+// converted. shouldStop is asked before each folder and once they are read;
+// CImportStopped leaves when it answers true.
 CCptondSummary ImportCptondFolders(const std::vector<std::string>& folders, const EncodeFunction& encode,
-                                   std::string& output);
+                                   std::string& output, const StopFunction& shouldStop = {});
 

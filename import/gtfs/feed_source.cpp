@@ -65,7 +65,43 @@ private:
     std::size_t m_pos = 0;
 };
 
+class CStoppableTableStream : public CTableStream {
+public:
+    CStoppableTableStream(std::unique_ptr<CTableStream> stream, const StopFunction& shouldStop)
+        : m_stream(std::move(stream)), m_shouldStop(shouldStop) {}
+
+    std::size_t Read(char* buffer, std::size_t size) override {
+        ThrowIfStopped(m_shouldStop);
+        return m_stream->Read(buffer, size);
+    }
+
+private:
+    std::unique_ptr<CTableStream> m_stream;
+    const StopFunction& m_shouldStop;  // the feed's, which outlives its streams' use
+};
+
+class CStoppableFeed : public CFeedSource {
+public:
+    CStoppableFeed(std::unique_ptr<CFeedSource> feed, StopFunction shouldStop)
+        : m_feed(std::move(feed)), m_shouldStop(std::move(shouldStop)) {}
+
+    std::unique_ptr<CTableStream> OpenTable(const std::string& name) override {
+        ThrowIfStopped(m_shouldStop);
+        std::unique_ptr<CTableStream> table = m_feed->OpenTable(name);
+        if (!table) return nullptr;
+        return std::make_unique<CStoppableTableStream>(std::move(table), m_shouldStop);
+    }
+
+private:
+    std::unique_ptr<CFeedSource> m_feed;
+    StopFunction m_shouldStop;
+};
+
 }  // namespace
+
+std::unique_ptr<CFeedSource> StoppableFeed(std::unique_ptr<CFeedSource> feed, StopFunction shouldStop) {
+    return std::make_unique<CStoppableFeed>(std::move(feed), std::move(shouldStop));
+}
 
 std::unique_ptr<CTableStream> CMemoryFeed::OpenTable(const std::string& name) {
     const auto table = m_tables.find(name);

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "import/common/import_stop.h"
+
 class CTableStream {
 public:
     virtual ~CTableStream() = default;
@@ -26,6 +28,11 @@ public:
 // Opens the feed at path: a folder, or a zip file. Throws CGtfsError when
 // it cannot be opened, and for any file in a build without a zip library.
 std::unique_ptr<CFeedSource> OpenFeed(const std::string& path);
+
+// The feed with a stop: every read of one of its tables first asks
+// shouldStop and throws CImportStopped when it answers true. Reading the
+// tables is where an import's time goes, stop_times above all.
+std::unique_ptr<CFeedSource> StoppableFeed(std::unique_ptr<CFeedSource> feed, StopFunction shouldStop);
 
 // True when this build reads zip files.
 bool CanReadZipFeeds();

@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "import/common/import_stop.h"
 #include "import/common/name_rules.h"
 
 struct COsmImportOptions {
     std::vector<std::string> routeTypes;  // route=* values that make lines, compared exactly
     std::vector<std::string> nameKeys;    // tag keys a name is looked up under, in order
+    StopFunction shouldStop;              // asked at every object read; none: never stops
 };
 
 // bus, trolleybus, minibus, share_taxi, tram, light_rail, subway, monorail;

@@ -23,6 +23,7 @@ void COsmObjects::ReadNodes(std::string_view file, const COsmImportOptions& opti
 
 void COsmObjects::Read(std::string_view file, COsmKinds kinds, const COsmImportOptions& options) {
     ReadOsmObjects(file, kinds, [&](const COsmObject& object) {
+        ThrowIfStopped(options.shouldStop);
         const auto wanted = m_objects.find(COsmRef{object.type, object.id});
         if (wanted == m_objects.end() || wanted->second.found) return;
         COsmFoundObject& found = wanted->second;

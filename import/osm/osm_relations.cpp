@@ -52,6 +52,7 @@ COsmRelations ReadOsmRelations(std::string_view file, const COsmImportOptions& o
     COsmKinds kinds;
     kinds.relations = true;
     ReadOsmObjects(file, kinds, [&](const COsmObject& relation) {
+        ThrowIfStopped(options.shouldStop);
         if (!seen.insert(relation.id).second) return;
         if (IsRoute(relation, options.routeTypes)) {
             relations.routes.push_back(RouteOf(relation, options));

@@ -8,19 +8,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Tells the gate once the load is over, however it ends: a waiting open or
-// Exit must never wait for a loader that is gone.
-class CLoaderFinishedNotice {
-public:
-    explicit CLoaderFinishedNotice(CLoaderGate& gate) : m_gate(gate) {}
-    ~CLoaderFinishedNotice() { m_gate.LoaderFinished(); }
-    CLoaderFinishedNotice(const CLoaderFinishedNotice&) = delete;
-    CLoaderFinishedNotice& operator=(const CLoaderFinishedNotice&) = delete;
-
-private:
-    CLoaderGate& m_gate;
-};
-
 // The owner as the loader sees it, noting whether the loader reported
 // running out of memory, so that the thread's end does not report it again.
 class CNotingOwner : public CRouteLoaderOwner {
@@ -52,12 +39,20 @@ CFileOpenThread::CFileOpenThread(CRouteLoaderOwner& owner, CLoaderGate& gate, CP
                                  CString strPathName)
     : m_strPathName(std::move(strPathName)), m_pOwner(&owner), m_pGate(&gate), m_pBatch(&batch) {}
 
+CFileOpenThread::CFileOpenThread(CRouteLoaderOwner& owner, CLoaderGate& gate, CPickerBatch& batch,
+                                 std::shared_ptr<const std::string> bytes)
+    : m_pOwner(&owner), m_pGate(&gate), m_pBatch(&batch), m_bytes(std::move(bytes)) {}
+
 BOOL CFileOpenThread::InitInstance() {
     // An object made by dynamic creation has nothing to load.
     if (m_pOwner == nullptr) return FALSE;
     CLoaderFinishedNotice notice(*m_pGate);
     CNotingOwner owner(*m_pOwner);
-    LoadRouteFile(m_strPathName, &owner);
+    if (m_bytes) {
+        LoadRouteBytes(m_bytes, &owner);
+    } else {
+        LoadRouteFile(m_strPathName, &owner);
+    }
     FinishPickers(owner.OutOfMemoryReported());
     return FALSE;
 }

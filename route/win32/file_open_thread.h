@@ -4,6 +4,9 @@
 // class library deletes the object as the thread ends.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "framework/core/text.h"
 #include "framework/win32/win_thread.h"
 #include "route/loader_gate.h"
@@ -19,6 +22,9 @@ public:
     // The owner to load for, the gate to tell and the batch of the owner's
     // pickers (none owned), and the full path of the data file.
     CFileOpenThread(CRouteLoaderOwner& owner, CLoaderGate& gate, CPickerBatch& batch, CString strPathName);
+    // The same for a data file's bytes in memory (an imported feed).
+    CFileOpenThread(CRouteLoaderOwner& owner, CLoaderGate& gate, CPickerBatch& batch,
+                    std::shared_ptr<const std::string> bytes);
     ~CFileOpenThread() override = default;
 
     // Loads the file and answers FALSE: the thread ends without a message
@@ -37,4 +43,5 @@ private:
     CRouteLoaderOwner* m_pOwner = nullptr;
     CLoaderGate* m_pGate = nullptr;
     CPickerBatch* m_pBatch = nullptr;
+    std::shared_ptr<const std::string> m_bytes;  // null: the file at m_strPathName
 };

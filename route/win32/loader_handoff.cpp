@@ -4,6 +4,7 @@
 
 #include "framework/win32/sent_messages.h"
 #include "route/win32/file_open_thread.h"
+#include "route/win32/feed_import_thread.h"
 
 namespace {
 
@@ -16,12 +17,26 @@ constexpr DWORD kStopWaitSliceMs = 5;
 CLoaderHandoff::CLoaderHandoff(CWnd& window, CComboBox& start, CComboBox& end)
     : m_startCombo(start), m_batch(window, start, end) {}
 
-// Once resumed, the thread owns itself and deletes itself as it ends.
 bool CLoaderHandoff::StartLoader(CRouteLoaderOwner& owner, const CString& strPathName, DWORD& dwError) {
     // The duplicate test asks the start picker once per station occurrence;
     // the mirror answers without a message to the control.
     m_startCombo.KeepEntryMirror();
-    auto* pThread = new CFileOpenThread(owner, m_gate, m_batch, strPathName);
+    return StartThread(new CFileOpenThread(owner, m_gate, m_batch, strPathName), dwError);
+}
+
+bool CLoaderHandoff::StartLoader(CRouteLoaderOwner& owner, std::shared_ptr<const std::string> bytes,
+                                 DWORD& dwError) {
+    m_startCombo.KeepEntryMirror();
+    return StartThread(new CFileOpenThread(owner, m_gate, m_batch, std::move(bytes)), dwError);
+}
+
+bool CLoaderHandoff::StartImport(HWND hWndNotify, unsigned nSerial, FeedFormat format, const std::string& path,
+                                 DWORD& dwError) {
+    return StartThread(new CFeedImportThread(m_gate, m_importSlot, hWndNotify, nSerial, format, path), dwError);
+}
+
+// Once resumed, the thread owns itself and deletes itself as it ends.
+bool CLoaderHandoff::StartThread(CWinThread* pThread, DWORD& dwError) {
     m_gate.LoaderStarting();
     dwError = 0;
     if (!pThread->CreateThread(CREATE_SUSPENDED)) {

@@ -39,6 +39,18 @@
 // loader blocked in a send goes on, reaches its next line, sees the stop and
 // finishes.
 //
+// A feed opened from the window
+// Opening a feed runs in two steps, so that a bad feed leaves the network
+// that is loaded alone. First an import thread (feed_import_thread.h),
+// counted and stopped by the gate like a loader, converts the feed to a data
+// file's bytes without touching the table or the pickers; Show, a new open
+// and Exit meanwhile work on the old network as ever, and the stop before a
+// new open or Exit ends the import at its next read. The thread leaves its
+// outcome in the slot under its serial number and posts WM_FEED_IMPORTED.
+// Then the window's thread takes the outcome, but only if no open has
+// started since (the serial tells), and for a network empties the table and
+// starts a loader over the bytes, exactly as it would for a data file.
+//
 // Stopping
 // Before the table is emptied (a new open, Exit, the end of the window
 // object) the window's thread calls StopLoader: it asks the loader to stop
@@ -61,11 +73,16 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "framework/core/text.h"
 #include "framework/win32/controls.h"
 #include "route/loader_gate.h"
 #include "route/route_loader.h"
 #include "route/win32/combo_picker_list.h"
+#include "route/win32/feed_import_thread.h"
 #include "route/win32/picker_batch.h"
 
 class CLoaderHandoff {
@@ -80,6 +97,15 @@ public:
     // owner. False, with the system's error code, when no thread could be
     // started; no load runs then.
     bool StartLoader(CRouteLoaderOwner& owner, const CString& strPathName, DWORD& dwError);
+    // The same for a data file's bytes in memory.
+    bool StartLoader(CRouteLoaderOwner& owner, std::shared_ptr<const std::string> bytes, DWORD& dwError);
+    // Window's thread. Starts an import thread for the feed, which posts
+    // WM_FEED_IMPORTED with nSerial to hWndNotify when its outcome waits.
+    // False, with the system's error code, when no thread could be started.
+    bool StartImport(HWND hWndNotify, unsigned nSerial, FeedFormat format, const std::string& path, DWORD& dwError);
+    // Window's thread: the outcome of import nSerial, or none when a newer
+    // open has started since.
+    std::optional<CFeedImport> TakeImport(unsigned nSerial) { return m_importSlot.Take(nSerial); }
     // Asks a running loader to stop before its next line and returns once it
     // has finished, answering its sent messages meanwhile.
     void StopLoader();
@@ -96,9 +122,12 @@ public:
     void ShowQueuedEntries() { m_batch.Flush(); }
 
 private:
+    bool StartThread(CWinThread* pThread, DWORD& dwError);
+
     CComboBox& m_startCombo;
     CLoaderGate m_gate;
     CPickerBatch m_batch;
     CComboPickerList m_startPicker{m_batch, CPickerBatch::kStartPicker};
     CComboPickerList m_endPicker{m_batch, CPickerBatch::kEndPicker};
+    CFeedImportSlot m_importSlot;
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/encoding.h"
+#include "framework/core/text_converter.h"
 #include "import/gtfs/gtfs_error.h"
 #include "import/common/name_rules.h"
 #include "import/gtfs/station_names.h"

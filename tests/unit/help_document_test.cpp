@@ -13,6 +13,8 @@
 #include "cli/cli_search.h"
 #include "cli/import_messages.h"
 #include "import/cptond/cptond_messages.h"
+#include "import/feed/feed_conversion.h"
+#include "import/feed/output_file_reason.h"
 #include "import/gtfs/gtfs_messages.h"
 #include "import/osm/osm_messages.h"
 #include "search/search_kinds.h"

@@ -181,13 +181,18 @@ TEST_F(ProgramResourcesTest, MenuBarHoldsEveryCommand) {
     struct Item {
         const wchar_t* text;   // null for a separator
         UINT nCommand;
+        bool bGrayed = false;  // until the window enables it
     };
     struct Popup {
         const wchar_t* text;
         std::vector<Item> items;
     };
     const Popup expected[] = {
-        {L"文件(&F)", {{L"打开数据文件\tCtrl+O(&O)", 57601}, {nullptr, 0}, {L"退出\tAlt+F4(&X)", 32776}}},
+        {L"文件(&F)",
+         {{L"打开数据文件\tCtrl+O(&O)", 57601},
+          {L"保存为数据文件...", 32785, true},
+          {nullptr, 0},
+          {L"退出\tAlt+F4(&X)", 32776}}},
         {L"设置(&S)", {{L"设置最大转车次数\t(&M)", 32784}}},
         {L"帮助(&H)", {{L"帮助...\t(&H)", 57670}, {L"关于...\t(&A)", 32777}}},
     };
@@ -208,7 +213,7 @@ TEST_F(ProgramResourcesTest, MenuBarHoldsEveryCommand) {
                 EXPECT_NE(nState & MF_SEPARATOR, 0u);
                 continue;
             }
-            EXPECT_EQ(nState & (MF_GRAYED | MF_DISABLED | MF_CHECKED), 0u);
+            EXPECT_EQ(nState & (MF_GRAYED | MF_DISABLED | MF_CHECKED), items[nItem].bGrayed ? MF_GRAYED : 0u);
             ::GetMenuStringW(hPopup, nItem, text, 128, MF_BYPOSITION);
             EXPECT_STREQ(text, items[nItem].text);
             EXPECT_EQ(::GetMenuItemID(hPopup, nItem), items[nItem].nCommand);

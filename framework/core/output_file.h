@@ -1,4 +1,5 @@
-// Writing the tool's output file so that it is either whole or not there:
+// Writing an output file (the command-line tool's, a data file saved from
+// the window) so that it is either whole or not there:
 // the bytes go to a temporary file in the same folder, which is renamed
 // over the target only when complete. A symbolic link is followed and kept
 // (the file it names is replaced); a device, FIFO or socket is written

@@ -3,7 +3,7 @@
 // written straight into; anything else goes through a temporary file beside
 // the target. A signal that ends the program meanwhile (Ctrl+C, a closed
 // terminal, kill) removes the temporary file first.
-#include "cli/output_file.h"
+#include "framework/core/output_file.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,6 +1,6 @@
 // Conversion between encodings: the data file's and the terminal's, and a
 // feed's UTF-8 and the data file's. On Windows nothing is converted to or
-// from the terminal here: cli/console.h writes a console wide.
+// from the terminal here: the command-line tool writes a console wide.
 #pragma once
 
 #include <memory>

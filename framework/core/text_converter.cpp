@@ -1,5 +1,5 @@
 // iconv-based conversion where the platform has it.
-#include "cli/encoding.h"
+#include "framework/core/text_converter.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -58,7 +58,7 @@ UINT WindowsCodePageOf(const std::string& name) {
 
 // Converts through UTF-16 with the system's tables. Where the terminal is
 // concerned (an empty name) bytes pass through: a console is written wide
-// (cli/console.h), a file or a pipe takes the data's bytes.
+// (by the command-line tool), a file or a pipe takes the data's bytes.
 struct CTextConverter::Impl {
     bool passThrough = false;
     UINT from = 0;

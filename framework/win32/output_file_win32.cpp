@@ -4,7 +4,7 @@
 // written straight into; anything else goes through a temporary file beside
 // the target. When the console is closed or Ctrl+C or Ctrl+Break pressed
 // meanwhile, the temporary file is removed before the program ends.
-#include "cli/output_file.h"
+#include "framework/core/output_file.h"
 
 #include <fcntl.h>
 #include <io.h>

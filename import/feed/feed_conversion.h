@@ -1,0 +1,39 @@
+// Converting a feed of any format into a data file's bytes, with what to
+// tell the user: the importer's summary, or the message saying why there
+// is no file. The command line and the window convert through these, so a
+// feed gives the same bytes in both.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "import/common/import_message.h"
+#include "import/common/import_stop.h"
+#include "import/common/name_rules.h"
+#include "import/feed/feed_format.h"
+#include "import/osm/osm_import.h"
+
+// The message for a conversion that gives no line, for the help document's
+// tests.
+extern const char* const kImportMsgNothingToWrite;
+
+struct CConversion {
+    bool converted = false;  // bytes holds at least one line
+    std::string bytes;
+    CImportMessage message;
+};
+
+// Each catches its format's errors into the message, and turns a result
+// without a line into kImportMsgNothingToWrite. Running out of memory
+// throws std::bad_alloc; a stop throws CImportStopped.
+CConversion ConvertGtfsFeed(const std::string& path, const EncodeFunction& encode,
+                            const StopFunction& shouldStop = {});
+CConversion ConvertCptondFolders(const std::vector<std::string>& folders, const EncodeFunction& encode,
+                                 const StopFunction& shouldStop = {});
+// The options' own stop function is asked.
+CConversion ConvertOsmFile(const std::string& path, const COsmImportOptions& options, const EncodeFunction& encode);
+
+// The chosen file converted by its format's importer with its defaults, as
+// the window opens it; format is not dataFile.
+CConversion ConvertFeedFile(FeedFormat format, const std::string& path, const EncodeFunction& encode,
+                            const StopFunction& shouldStop);

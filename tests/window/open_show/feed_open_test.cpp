@@ -1,0 +1,121 @@
+// A feed opened from the window: New York's subway GTFS zip from the shared
+// data is chosen in the open dialog, imported, asked a question and saved
+// as a data file, whose bytes must be kelvaro-query.exe's own; and a feed
+// that cannot be read leaves the network that was open alone.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "res/resource.h"
+#include "tests/window/open_show/program_test.h"
+#include "tests/window/open_show/test_files.h"
+#include "tests/window/open_show/window_driver.h"
+#include "tests/window/program/program_windows.h"
+
+namespace open_show {
+namespace {
+
+constexpr DWORD kConversionDeadlineMs = 120000;
+
+// Runs a command line and waits for it; answers its exit code, or -1 when
+// it could not start or did not end in time.
+long RunToEnd(std::string commandLine, DWORD dwTimeoutMs) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process)) {
+        return -1;
+    }
+    DWORD dwExitCode = STILL_ACTIVE;
+    if (::WaitForSingleObject(process.hProcess, dwTimeoutMs) != WAIT_OBJECT_0 ||
+        !::GetExitCodeProcess(process.hProcess, &dwExitCode)) {
+        ::TerminateProcess(process.hProcess, 1);
+        dwExitCode = static_cast<DWORD>(-1);
+    }
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return static_cast<long>(dwExitCode);
+}
+
+bool IsSaveCommandEnabled(const CKelvaroProcess& program) {
+    const UINT nState = ::GetMenuState(::GetMenu(program.MainWindow()), ID_FILE_SAVE_DATA, MF_BYCOMMAND);
+    return nState != static_cast<UINT>(-1) && (nState & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
+class FeedOpenTest : public RunningProgramTest {
+protected:
+    std::wstring Title() const { return TextOf(m_program.MainWindow()); }
+    // Opens the feed through the file dialog and waits until its network is
+    // loaded under its own title.
+    void OpenFeedAndWaitForLoad(const std::string& windowsPath, const std::wstring& title) {
+        ASSERT_TRUE(OpenDataFile(m_program, windowsPath));
+        ASSERT_TRUE(WaitUntil([&] { return Title() == title; }, kConversionDeadlineMs)) << Gbk(Title());
+        WaitForLoadToSettle(m_program, 700);
+    }
+    // The save command, a path typed into its dialog, Save.
+    bool SaveDataFile(const std::string& windowsPath) {
+        ::PostMessageW(m_program.MainWindow(), WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE_DATA, 0), 0);
+        HWND hDialog = WaitForFileDialog(m_program);
+        return hDialog != nullptr && ConfirmFileDialog(m_program, hDialog, windowsPath);
+    }
+};
+
+TEST_F(FeedOpenTest, SubwayZipOpensAnswersAndSavesKelvaroQuerysBytes) {
+    const std::string feed = WindowsPathOf(KELVARO_SHARED_DATA_DIR "/gtfs/nyc_subway.zip");
+    if (!std::ifstream(feed, std::ios::binary).good()) {
+        GTEST_SKIP() << "the shared data's subway feed is absent (" << feed << ")";
+    }
+    const std::string expected = OutputPath("nyc_subway_by_kelvaro_query.txt");
+    const std::string command = "\"" + WindowsPathOf(KELVARO_QUERY_EXE) + "\" --import-gtfs \"" + feed + "\" -o \"" +
+                                expected + "\"";
+    ASSERT_EQ(RunToEnd(command, kConversionDeadlineMs), 0) << command;
+    EXPECT_FALSE(IsSaveCommandEnabled(m_program)) << "nothing imported yet";
+
+    OpenFeedAndWaitForLoad(feed, L"Kelvaro nyc_subway");
+    EXPECT_EQ(PickerCount(m_program, kEnd), 29 + 446) << "29 lines and 446 stations";
+    EXPECT_EQ(TextOf(m_program.Control(kResult)).rfind(L"转换完成：线路 29 条", 0), 0u)
+        << "the import's summary: " << Gbk(TextOf(m_program.Control(kResult)));
+    const std::wstring answer = Ask(m_program, L"Flushing-Main_St", L"Coney_Island-Stillwell_Av");
+    EXPECT_NE(answer.find(L"7 路到 Times_Sq-42_St 转 Q 路可达\r\n"), std::wstring::npos) << Gbk(answer);
+    EXPECT_FALSE(SaveScreenshot(m_program.MainWindow(), "feed_nyc_subway").empty());
+
+    ASSERT_TRUE(IsSaveCommandEnabled(m_program));
+    const std::string saved = OutputPath("nyc_subway_saved_from_window.txt");
+    ::DeleteFileA(saved.c_str());
+    ASSERT_TRUE(SaveDataFile(saved));
+    ASSERT_TRUE(WaitUntil([&] { return !ReadFileBytes(saved).empty(); }));
+    EXPECT_TRUE(ReadFileBytes(saved) == ReadFileBytes(expected)) << "the saved file differs from kelvaro-query's";
+    EXPECT_EQ(Title(), L"Kelvaro nyc_subway");
+
+    // A data file opened next leaves nothing to save.
+    OpenAndWaitForLoad(FixturePath("five_routes.txt"));
+    EXPECT_FALSE(IsSaveCommandEnabled(m_program));
+    ExitAndExpectCodeZero(m_program);
+}
+
+TEST_F(FeedOpenTest, FeedThatCannotBeReadKeepsTheOpenNetwork) {
+    OpenAndWaitForLoad(FixturePath("five_routes.txt"));
+    const std::vector<std::wstring> entries = PickerEntries(m_program, kStart);
+    const std::string feed = OutputPath("not_a_feed.zip");
+    ASSERT_TRUE(WriteFileBytes(feed, "these bytes are no zip file\r\n"));
+
+    ASSERT_TRUE(OpenDataFile(m_program, feed));
+    HWND hMessage = WaitForWindow(m_program, L"系统错误", kConversionDeadlineMs);
+    ASSERT_NE(hMessage, nullptr) << "no message box";
+    EXPECT_TRUE(HasStaticTextContaining(hMessage, L"无法读取 GTFS 数据“"));
+    EXPECT_TRUE(HasStaticTextContaining(hMessage, Wide(feed)));
+    EXPECT_TRUE(HasStaticTextContaining(hMessage, L"不是 zip 文件，或 zip 文件已损坏"));
+    EXPECT_FALSE(SaveScreenshot(hMessage, "feed_not_a_zip").empty());
+    ClickButton(hMessage, IDOK);
+    ASSERT_TRUE(WaitForNoWindow(m_program, L"系统错误"));
+
+    EXPECT_EQ(Title(), L"Kelvaro five_routes");
+    EXPECT_EQ(PickerEntries(m_program, kStart), entries);
+    EXPECT_FALSE(IsSaveCommandEnabled(m_program));
+    EXPECT_NE(Ask(m_program, L"甲", L"乙"), L"") << "the old network still answers";
+    ExitAndExpectCodeZero(m_program);
+}
+
+}  // namespace
+}  // namespace open_show
