@@ -114,14 +114,17 @@ void CQueryDlg::EnableSaveCommand(bool bEnable) {
 // all, so it opens later as the network did now. The dialog proposes the
 // feed's name.
 void CQueryDlg::OnSaveDataFile() {
-    if (!m_importedBytes) return;
+    // The bytes of now: an import that ends while the dialog is open may
+    // replace the network.
+    const std::shared_ptr<const std::string> bytes = m_importedBytes;
+    if (!bytes) return;
     const CString strProposed = m_strImportedFeed + "." + kSaveExtension;
     CFileDialog dlgFile(FALSE, kSaveExtension, strProposed.GetString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                         kSaveFilter, this);
     if (dlgFile.DoModal() != IDOK) return;
     const CString strPathName = dlgFile.GetPathName();
     COutputFileError error;
-    if (WriteFileWhole(std::string(strPathName.View()), *m_importedBytes, error)) return;
+    if (WriteFileWhole(std::string(strPathName.View()), *bytes, error)) return;
     const CString strMessage =
         kCannotSave + TextFromPath(strPathName) + "”：" + CString(OutputFileReason(error)) + "。";
     MessageBox(strMessage.GetString(), kSystemErrorCaption, MB_OK | MB_ICONERROR);

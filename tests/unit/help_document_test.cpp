@@ -145,6 +145,8 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
         "无法打开文件（错误代码 ",
         "无法打开文件对话框（错误代码 ",
         "程序遇到无法继续的错误，即将退出。",
+        // A feed opened from the window, and its network saved.
+        "无法开始导入线路数据", "无法保存数据文件“", "（正在导入…）", "保存为数据文件...",
     };
     for (CFileException::Cause cause : {CFileException::fileNotFound, CFileException::badPath,
                                         CFileException::accessDenied, CFileException::sharingViolation,

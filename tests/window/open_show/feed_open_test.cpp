@@ -4,7 +4,9 @@
 // that cannot be read leaves the network that was open alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "res/resource.h"
 #include "tests/window/open_show/program_test.h"
@@ -38,9 +40,15 @@ long RunToEnd(std::string commandLine, DWORD dwTimeoutMs) {
     return static_cast<long>(dwExitCode);
 }
 
-bool IsSaveCommandEnabled(const CKelvaroProcess& program) {
-    const UINT nState = ::GetMenuState(::GetMenu(program.MainWindow()), ID_FILE_SAVE_DATA, MF_BYCOMMAND);
-    return nState != static_cast<UINT>(-1) && (nState & (MF_GRAYED | MF_DISABLED)) == 0;
+// The shared data's subway feed as a Windows path; empty when it is absent.
+std::string SubwayFeed() {
+    const std::string feed = WindowsPathOf(KELVARO_SHARED_DATA_DIR "/gtfs/nyc_subway.zip");
+    return std::ifstream(feed, std::ios::binary).good() ? feed : std::string();
+}
+
+std::vector<std::wstring> Sorted(std::vector<std::wstring> entries) {
+    std::sort(entries.begin(), entries.end());
+    return entries;
 }
 
 class FeedOpenTest : public RunningProgramTest {
@@ -53,44 +61,47 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return Title() == title; }, kConversionDeadlineMs)) << Gbk(Title());
         WaitForLoadToSettle(m_program, 700);
     }
-    // The save command, a path typed into its dialog, Save.
-    bool SaveDataFile(const std::string& windowsPath) {
+    // The save command as its menu item sends it; its dialog, or null when
+    // none appears (the window's menu is not readable from another process
+    // under Wine, so whether there is anything to save shows this way).
+    HWND ShowSaveDialog(DWORD dwTimeoutMs) {
         ::PostMessageW(m_program.MainWindow(), WM_COMMAND, MAKEWPARAM(ID_FILE_SAVE_DATA, 0), 0);
-        HWND hDialog = WaitForFileDialog(m_program);
-        return hDialog != nullptr && ConfirmFileDialog(m_program, hDialog, windowsPath);
+        return WaitForFileDialog(m_program, dwTimeoutMs);
     }
+    bool NothingToSave() { return ShowSaveDialog(2000) == nullptr; }
 };
 
 TEST_F(FeedOpenTest, SubwayZipOpensAnswersAndSavesKelvaroQuerysBytes) {
-    const std::string feed = WindowsPathOf(KELVARO_SHARED_DATA_DIR "/gtfs/nyc_subway.zip");
-    if (!std::ifstream(feed, std::ios::binary).good()) {
-        GTEST_SKIP() << "the shared data's subway feed is absent (" << feed << ")";
-    }
+    const std::string feed = SubwayFeed();
+    if (feed.empty()) GTEST_SKIP() << "the shared data's subway feed is absent";
     const std::string expected = OutputPath("nyc_subway_by_kelvaro_query.txt");
     const std::string command = "\"" + WindowsPathOf(KELVARO_QUERY_EXE) + "\" --import-gtfs \"" + feed + "\" -o \"" +
                                 expected + "\"";
     ASSERT_EQ(RunToEnd(command, kConversionDeadlineMs), 0) << command;
-    EXPECT_FALSE(IsSaveCommandEnabled(m_program)) << "nothing imported yet";
+    EXPECT_TRUE(NothingToSave()) << "nothing imported yet";
 
     OpenFeedAndWaitForLoad(feed, L"Kelvaro nyc_subway");
     EXPECT_EQ(PickerCount(m_program, kEnd), 29 + 446) << "29 lines and 446 stations";
     EXPECT_EQ(TextOf(m_program.Control(kResult)).rfind(L"转换完成：线路 29 条", 0), 0u)
         << "the import's summary: " << Gbk(TextOf(m_program.Control(kResult)));
+    EXPECT_FALSE(SaveScreenshot(m_program.MainWindow(), "feed_nyc_subway_imported").empty());
     const std::wstring answer = Ask(m_program, L"Flushing-Main_St", L"Coney_Island-Stillwell_Av");
     EXPECT_NE(answer.find(L"7 路到 Times_Sq-42_St 转 Q 路可达\r\n"), std::wstring::npos) << Gbk(answer);
     EXPECT_FALSE(SaveScreenshot(m_program.MainWindow(), "feed_nyc_subway").empty());
 
-    ASSERT_TRUE(IsSaveCommandEnabled(m_program));
     const std::string saved = OutputPath("nyc_subway_saved_from_window.txt");
     ::DeleteFileA(saved.c_str());
-    ASSERT_TRUE(SaveDataFile(saved));
+    HWND hSaveDialog = ShowSaveDialog(15000);
+    ASSERT_NE(hSaveDialog, nullptr);
+    EXPECT_EQ(TextOf(FileNameField(hSaveDialog)), L"nyc_subway.txt") << "the feed's name is proposed";
+    ASSERT_TRUE(ConfirmFileDialog(m_program, hSaveDialog, saved));
     ASSERT_TRUE(WaitUntil([&] { return !ReadFileBytes(saved).empty(); }));
     EXPECT_TRUE(ReadFileBytes(saved) == ReadFileBytes(expected)) << "the saved file differs from kelvaro-query's";
     EXPECT_EQ(Title(), L"Kelvaro nyc_subway");
 
     // A data file opened next leaves nothing to save.
     OpenAndWaitForLoad(FixturePath("five_routes.txt"));
-    EXPECT_FALSE(IsSaveCommandEnabled(m_program));
+    EXPECT_TRUE(NothingToSave());
     ExitAndExpectCodeZero(m_program);
 }
 
@@ -112,8 +123,30 @@ TEST_F(FeedOpenTest, FeedThatCannotBeReadKeepsTheOpenNetwork) {
 
     EXPECT_EQ(Title(), L"Kelvaro five_routes");
     EXPECT_EQ(PickerEntries(m_program, kStart), entries);
-    EXPECT_FALSE(IsSaveCommandEnabled(m_program));
+    EXPECT_TRUE(NothingToSave());
     EXPECT_NE(Ask(m_program, L"甲", L"乙"), L"") << "the old network still answers";
+    ExitAndExpectCodeZero(m_program);
+}
+
+// A data file opened while a feed is being imported is what stays: the
+// import stops, or its outcome, should it come after all, is dropped.
+TEST_F(FeedOpenTest, DataFileOpenedDuringAnImportStays) {
+    const std::string feed = SubwayFeed();
+    if (feed.empty()) GTEST_SKIP() << "the shared data's subway feed is absent";
+    ASSERT_TRUE(OpenDataFile(m_program, feed));
+    OpenAndWaitForLoad(FixturePath("five_routes.txt"));
+    // Long enough for the import to have ended many times over.
+    ::Sleep(3000);
+    EXPECT_EQ(Title(), L"Kelvaro five_routes");
+    EXPECT_EQ(Sorted(PickerEntries(m_program, kStart)), Sorted(FiveRouteEntries()));
+    EXPECT_TRUE(NothingToSave());
+    ExitAndExpectCodeZero(m_program);
+}
+
+TEST_F(FeedOpenTest, ExitDuringAnImportEndsTheProgram) {
+    const std::string feed = SubwayFeed();
+    if (feed.empty()) GTEST_SKIP() << "the shared data's subway feed is absent";
+    ASSERT_TRUE(OpenDataFile(m_program, feed));
     ExitAndExpectCodeZero(m_program);
 }
 
