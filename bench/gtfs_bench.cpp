@@ -85,7 +85,7 @@ void RegisterGtfsBenchmarks() {
             NationalFeedBenchmark(state, shape);
         })->Unit(benchmark::kMillisecond)->Iterations(1);
     }
-    if (!std::ifstream(SubwayPath()).good() || !CanReadZipFeeds()) return;
+    if (!std::ifstream(SubwayPath()).good()) return;
     benchmark::RegisterBenchmark("gtfs/nyc_subway/zip", [](benchmark::State& state) {
         ImportBenchmark(state, *OpenFeed(SubwayPath()));
     })->Unit(benchmark::kMillisecond);

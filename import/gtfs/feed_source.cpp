@@ -109,8 +109,6 @@ std::unique_ptr<CTableStream> CMemoryFeed::OpenTable(const std::string& name) {
     return std::make_unique<CMemoryTableStream>(table->second);
 }
 
-bool CanReadZipFeeds() { return zip_feed::Available(); }
-
 std::unique_ptr<CFeedSource> OpenFeed(const std::string& path) {
     try {
         CReadStream::OpenForReading(CString(path));
@@ -118,6 +116,5 @@ std::unique_ptr<CFeedSource> OpenFeed(const std::string& path) {
         if (error.m_cause == CFileException::isDirectory) return std::make_unique<CFolderFeed>(path);
         throw CGtfsError::FromFileException(CGtfsError::feedUnreadable, path, error);
     }
-    if (!zip_feed::Available()) throw CGtfsError(CGtfsError::zipNotSupported, path);
     return zip_feed::Open(path);
 }

@@ -1,6 +1,6 @@
-// Where a feed's tables come from: a folder of .txt files, a zip of them
-// (where the build has a zip library), or memory (tests and fuzzing). Tables
-// are read as byte streams, so a large stop_times.txt is never held whole.
+// Where a feed's tables come from: a folder of .txt files, a zip of them, or
+// memory (tests and fuzzing). Tables are read as byte streams, so a large
+// stop_times.txt is never held whole.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +26,7 @@ public:
 };
 
 // Opens the feed at path: a folder, or a zip file. Throws CGtfsError when
-// it cannot be opened, and for any file in a build without a zip library.
+// it cannot be opened.
 std::unique_ptr<CFeedSource> OpenFeed(const std::string& path);
 
 // The feed with a stop: every read of one of its tables first asks
@@ -34,8 +34,6 @@ std::unique_ptr<CFeedSource> OpenFeed(const std::string& path);
 // tables is where an import's time goes, stop_times above all.
 std::unique_ptr<CFeedSource> StoppableFeed(std::unique_ptr<CFeedSource> feed, StopFunction shouldStop);
 
-// True when this build reads zip files.
-bool CanReadZipFeeds();
 
 // A feed held in memory: table name to the table's bytes.
 class CMemoryFeed : public CFeedSource {

@@ -11,7 +11,6 @@ public:
     enum Kind {
         feedUnreadable,     // file: the feed's path; the cause says why
         notZip,             // file: the feed's path, not a zip or a damaged one
-        zipNotSupported,    // file: the feed's path, a zip given to a build that reads folders only
         missingTable,       // file: the table
         missingColumn,      // file: the table, detail: the column
         tableUnreadable,    // file: the table; the cause says why

@@ -7,7 +7,6 @@
 
 const char* const kImportMsgFeedUnreadable = "无法读取 GTFS 数据“";
 const char* const kImportMsgNotZip = "不是 zip 文件，或 zip 文件已损坏";
-const char* const kImportMsgZipNotSupported = "这个版本不能直接读取 zip 文件，请先把它解压到一个文件夹，再转换这个文件夹";
 const char* const kImportMsgMissingTable = "GTFS 数据缺少必需的表 ";
 const char* const kImportMsgMissingColumn = "缺少必需的列 ";
 const char* const kImportMsgTableUnreadable = "读取时出错";
@@ -38,9 +37,7 @@ std::string FileCause(const CGtfsError& error) {
 }
 
 CImportMessage DescribeFeedError(const CGtfsError& error) {
-    const std::string cause = error.m_kind == CGtfsError::notZip            ? std::string(kImportMsgNotZip)
-                              : error.m_kind == CGtfsError::zipNotSupported ? std::string(kImportMsgZipNotSupported)
-                                                                            : FileCause(error);
+    const std::string cause = error.m_kind == CGtfsError::notZip ? std::string(kImportMsgNotZip) : FileCause(error);
     return CImportMessage().Text(kImportMsgFeedUnreadable).Path(error.m_file).Text("”：" + cause + "。");
 }
 
@@ -77,7 +74,6 @@ CImportMessage DescribeGtfsError(const CGtfsError& error) {
     switch (error.m_kind) {
         case CGtfsError::feedUnreadable:
         case CGtfsError::notZip:
-        case CGtfsError::zipNotSupported: return DescribeFeedError(error);
         default: return CImportMessage().Text(DescribeTableError(error) + "。");
     }
 }

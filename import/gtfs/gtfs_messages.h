@@ -13,7 +13,6 @@
 // The fixed texts, for the help document's tests.
 extern const char* const kImportMsgFeedUnreadable;
 extern const char* const kImportMsgNotZip;
-extern const char* const kImportMsgZipNotSupported;
 extern const char* const kImportMsgMissingTable;
 extern const char* const kImportMsgMissingColumn;
 extern const char* const kImportMsgTableUnreadable;

@@ -1,4 +1,4 @@
-// Feeds as zip files, read through libzip where the build has it.
+// Feeds as zip files, read through libzip.
 #pragma once
 
 #include <memory>
@@ -8,10 +8,7 @@
 
 namespace zip_feed {
 
-bool Available();
-
 // Opens the zip at path; throws CGtfsError when it cannot be read as a zip.
-// Only called where Available() is true.
 std::unique_ptr<CFeedSource> Open(const std::string& path);
 
 }  // namespace zip_feed

@@ -123,8 +123,6 @@ CFileException::Cause CauseOfZipOpenError(int code) {
 
 namespace zip_feed {
 
-bool Available() { return true; }
-
 std::unique_ptr<CFeedSource> Open(const std::string& path) {
     int code = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);

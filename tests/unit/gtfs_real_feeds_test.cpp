@@ -30,7 +30,6 @@ protected:
     void SetUp() override {
         m_path = std::string(KELVARO_SHARED_DATA_DIR) + "/gtfs/" + GetParam().file;
         if (!std::ifstream(m_path).good()) GTEST_SKIP() << "real feed " << m_path << " is absent; conversion skipped";
-        if (!CanReadZipFeeds()) GTEST_SKIP() << "this build reads no zip files";
         const CTextConverter toGbk("UTF-8", "GBK");
         const EncodeFunction encode = [&](const std::string& utf8, std::string& encoded) {
             return toGbk.ConvertStrict(utf8, encoded);
@@ -88,7 +87,6 @@ INSTANTIATE_TEST_SUITE_P(SharedData, GtfsRealFeedTest,
 TEST(GtfsRealSubwayTest, ShuttlesApartPlatformsTogetherAndAQuestionAnswered) {
     const std::string path = std::string(KELVARO_SHARED_DATA_DIR) + "/gtfs/nyc_subway.zip";
     if (!std::ifstream(path).good()) GTEST_SKIP() << "real feed " << path << " is absent";
-    if (!CanReadZipFeeds()) GTEST_SKIP() << "this build reads no zip files";
     std::string bytes;
     ImportGtfsFeed(*OpenFeed(path), KeepUtf8, bytes);
     CCliSearch search;

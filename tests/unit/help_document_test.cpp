@@ -156,7 +156,7 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
     for (long long result : {0, 2, 5}) messages.push_back(HelpFailureMessage(result));
     // kelvaro-query --import-gtfs.
     for (const char* message :
-         {kImportMsgFeedUnreadable, kImportMsgNotZip, kImportMsgZipNotSupported, kImportMsgMissingTable,
+         {kImportMsgFeedUnreadable, kImportMsgNotZip, kImportMsgMissingTable,
           kImportMsgMissingColumn, kImportMsgTableUnreadable, kImportMsgUnterminatedQuote, kImportMsgInvalidUtf8,
           kImportMsgBadStopSequence, kImportMsgRowTooLong, kImportMsgTooManyFields, kImportMsgStrayByteOrderMark,
           kImportMsgTripTooLong, kImportMsgTableEncrypted, kImportMsgCompressionUnsupported, kImportMsgTableDamaged,
