@@ -73,7 +73,7 @@ std::string DescribeTableError(const CGtfsError& error) {
 CImportMessage DescribeGtfsError(const CGtfsError& error) {
     switch (error.m_kind) {
         case CGtfsError::feedUnreadable:
-        case CGtfsError::notZip:
+        case CGtfsError::notZip: return DescribeFeedError(error);
         default: return CImportMessage().Text(DescribeTableError(error) + "。");
     }
 }

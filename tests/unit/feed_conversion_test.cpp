@@ -92,7 +92,7 @@ TEST(FeedConversionTest, UnreadableFeedGivesItsImportersMessage) {
     std::remove(path.c_str());
     EXPECT_FALSE(conversion.converted);
     EXPECT_TRUE(conversion.bytes.empty());
-    EXPECT_NE(conversion.message.TextOnly().find("不是 zip 文件"), std::string::npos);
+    EXPECT_NE(conversion.message.TextOnly().find("不是 zip 文件"), std::string::npos) << conversion.message.TextOnly();
 }
 
 // The window loads an imported network from memory: the same table as the
