@@ -1,20 +1,11 @@
 // Mapping --encoding to the loader's encodings.
 #include "cli/data_encoding.h"
 
-namespace {
-
-std::string Upper(std::string name) {
-    for (char& c : name) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return name;
-}
-
-}  // namespace
+#include "framework/core/text_converter.h"
 
 TextEncoding LoaderEncoding(const CliOptions& options) {
     if (!options.encodingGiven) return TextEncoding::detect;
-    const std::string name = Upper(options.encoding);
+    const std::string name = EncodingNameKey(options.encoding);
     if (name == "UTF-8" || name == "UTF8") return TextEncoding::utf8;
     if (name == "UTF-16" || name == "UTF16") return TextEncoding::utf16;
     if (name == "UTF-16LE" || name == "UTF16LE") return TextEncoding::utf16le;

@@ -17,6 +17,13 @@
 #include <langinfo.h>
 #endif
 
+std::string EncodingNameKey(std::string name) {
+    for (char& c : name) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return name;
+}
+
 std::string HexEscape(unsigned char byte) {
     char text[8];
     std::snprintf(text, sizeof text, "\\x%02X", byte);
@@ -29,17 +36,10 @@ namespace {
 
 constexpr UINT kGb18030 = 54936;
 
-std::string Upper(std::string name) {
-    for (char& c : name) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return name;
-}
-
 }  // namespace
 
 UINT WindowsCodePageOf(const std::string& name) {
-    const std::string upper = Upper(name);
+    const std::string upper = EncodingNameKey(name);
     if (upper == "GBK" || upper == "GB2312" || upper == "CP936") return 936;
     if (upper == "GB18030") return 54936;
     if (upper == "BIG5" || upper == "CP950") return 950;
@@ -106,7 +106,7 @@ struct CTextConverter::Impl {
 };
 
 CTextConverter::CTextConverter(const std::string& from, const std::string& to) : m_impl(new Impl) {
-    if (from.empty() || to.empty() || Upper(from) == Upper(to)) {
+    if (from.empty() || to.empty() || EncodingNameKey(from) == EncodingNameKey(to)) {
         m_impl->passThrough = true;
         return;
     }
@@ -141,17 +141,6 @@ std::string TerminalEncoding() { return ""; }
 
 #else
 
-namespace {
-
-std::string Upper(std::string name) {
-    for (char& c : name) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return name;
-}
-
-}  // namespace
-
 struct CTextConverter::Impl {
     iconv_t handle = reinterpret_cast<iconv_t>(-1);
     bool passThrough = false;
@@ -179,7 +168,7 @@ struct CTextConverter::Impl {
 };
 
 CTextConverter::CTextConverter(const std::string& from, const std::string& to) : m_impl(new Impl) {
-    if (to.empty() || Upper(from) == Upper(to)) {
+    if (to.empty() || EncodingNameKey(from) == EncodingNameKey(to)) {
         m_impl->passThrough = true;
         return;
     }

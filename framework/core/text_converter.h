@@ -39,5 +39,8 @@ std::string TerminalEncoding();
 unsigned WindowsCodePageOf(const std::string& name);
 #endif
 
+// The name in the form names are compared in: ASCII letters uppercased.
+std::string EncodingNameKey(std::string name);
+
 // \xHH for one byte.
 std::string HexEscape(unsigned char byte);

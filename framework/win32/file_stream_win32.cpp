@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/core/file_stream.h"
+#include "framework/win32/wide_path.h"
 
 namespace {
 
@@ -25,22 +26,6 @@ CFileException::Cause CauseOfError(DWORD error) {
         case ERROR_DIRECTORY: return CFileException::isDirectory;
         default: return CFileException::genericException;
     }
-}
-
-// The UTF-8 path as UTF-16. A path that is not valid UTF-8 cannot be in that
-// form; it is taken in the ANSI code page, the form the A functions gave
-// paths in, rather than refused. False when neither converts.
-bool WidePath(const std::string& path, std::wstring& wide) {
-    for (UINT codePage : {static_cast<UINT>(CP_UTF8), static_cast<UINT>(CP_ACP)}) {
-        const DWORD flags = codePage == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
-        const int length = MultiByteToWideChar(codePage, flags, path.c_str(), -1, nullptr, 0);
-        if (length <= 0) continue;
-        wide.assign(static_cast<std::size_t>(length), L'\0');
-        MultiByteToWideChar(codePage, flags, path.c_str(), -1, &wide[0], length);
-        wide.pop_back();  // the terminating NUL
-        return true;
-    }
-    return false;
 }
 
 class CWin32ReadStream : public CReadStream {

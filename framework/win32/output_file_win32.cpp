@@ -15,6 +15,7 @@
 #include <cwchar>
 
 #include "framework/core/mbcs.h"
+#include "framework/win32/wide_path.h"
 
 namespace {
 
@@ -37,22 +38,6 @@ COutputFileError ErrorOf(DWORD code) {
         default: error.cause = COutputFileError::other; break;
     }
     return error;
-}
-
-// The UTF-8 path as UTF-16; a path that is not valid UTF-8 is taken in the
-// ANSI code page, the form the A functions gave paths in. False when
-// neither converts.
-bool WidePath(const std::string& path, std::wstring& wide) {
-    for (UINT codePage : {static_cast<UINT>(CP_UTF8), static_cast<UINT>(CP_ACP)}) {
-        const DWORD flags = codePage == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
-        const int length = MultiByteToWideChar(codePage, flags, path.c_str(), -1, nullptr, 0);
-        if (length <= 0) continue;
-        wide.assign(static_cast<std::size_t>(length), L'\0');
-        MultiByteToWideChar(codePage, flags, path.c_str(), -1, &wide[0], length);
-        wide.pop_back();
-        return true;
-    }
-    return false;
 }
 
 bool WriteAll(HANDLE file, const std::string& bytes) {
