@@ -128,6 +128,39 @@ TEST_F(FeedOpenTest, FeedThatCannotBeReadKeepsTheOpenNetwork) {
     ExitAndExpectCodeZero(m_program);
 }
 
+// The project's own small feeds of the other formats: the window's network,
+// saved, is kelvaro-query.exe's conversion of the same feed byte for byte.
+TEST_F(FeedOpenTest, EveryFormatSavesKelvaroQuerysBytes) {
+    struct FormatCase {
+        const char* fixture;  // under tests/fixtures, the file the dialog is given
+        const char* command;  // kelvaro-query's import of it
+        const char* source;   // what that command is given
+        const wchar_t* title;
+    };
+    const FormatCase cases[] = {
+        {"osm/small_town.osm.pbf", "--import-osm", "osm/small_town.osm.pbf", L"Kelvaro small_town"},
+        {"cptond/small_city/bus/sc_bus_stops.dbf", "--import-cptond", "cptond/small_city/bus",
+         L"Kelvaro bus"},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::string expected = OutputPath("feed_by_kelvaro_query.txt");
+        const std::string command = "\"" + WindowsPathOf(KELVARO_QUERY_EXE) + "\" " + c.command + " \"" +
+                                    FixturePath(c.source) + "\" -o \"" + expected + "\"";
+        ASSERT_EQ(RunToEnd(command, kConversionDeadlineMs), 0) << command;
+        OpenFeedAndWaitForLoad(FixturePath(c.fixture), c.title);
+        EXPECT_GT(PickerCount(m_program, kStart), 0);
+        const std::string saved = OutputPath("feed_saved_from_window.txt");
+        ::DeleteFileA(saved.c_str());
+        HWND hSaveDialog = ShowSaveDialog(15000);
+        ASSERT_NE(hSaveDialog, nullptr);
+        ASSERT_TRUE(ConfirmFileDialog(m_program, hSaveDialog, saved));
+        ASSERT_TRUE(WaitUntil([&] { return !ReadFileBytes(saved).empty(); }));
+        EXPECT_TRUE(ReadFileBytes(saved) == ReadFileBytes(expected));
+    }
+    ExitAndExpectCodeZero(m_program);
+}
+
 // A data file opened while a feed is being imported is what stays: the
 // import stops, or its outcome, should it come after all, is dropped.
 TEST_F(FeedOpenTest, DataFileOpenedDuringAnImportStays) {
