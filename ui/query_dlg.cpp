@@ -103,6 +103,9 @@ void CQueryDlg::OnExit() {
         return;
     }
     m_loader.StopLoader();
+    // An import's outcome already posted is dispatched before the quit
+    // message; it must find its open outdated.
+    ++m_nOpenSerial;
     DeleteRoutesFromEnd();
     // The modal loop ends on the quit message; start-up then returns and
     // the process ends with code 0.

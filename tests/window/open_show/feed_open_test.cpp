@@ -161,6 +161,24 @@ TEST_F(FeedOpenTest, EveryFormatSavesKelvaroQuerysBytes) {
     ExitAndExpectCodeZero(m_program);
 }
 
+// Kelvaro.exe PATH ("Open with", a file dropped on the program) imports a
+// feed as the open dialog does.
+TEST_F(FeedOpenTest, FeedOnTheCommandLineOpensAsFromTheDialog) {
+    const std::string feed = FixturePath("osm/small_town.osm.pbf");
+    OpenFeedAndWaitForLoad(feed, L"Kelvaro small_town");
+    const std::vector<std::wstring> entries = PickerEntries(m_program, kStart);
+    ExitAndExpectCodeZero(m_program);
+
+    CKelvaroProcess started;
+    std::string strError;
+    ASSERT_TRUE(started.Start(strError, "", "", "\"" + feed + "\"")) << strError;
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(started.MainWindow()) == L"Kelvaro small_town"; },
+                          kConversionDeadlineMs));
+    WaitForLoadToSettle(started, 700);
+    EXPECT_EQ(PickerEntries(started, kStart), entries);
+    ExitAndExpectCodeZero(started);
+}
+
 // A data file opened while a feed is being imported is what stays: the
 // import stops, or its outcome, should it come after all, is dropped.
 TEST_F(FeedOpenTest, DataFileOpenedDuringAnImportStays) {
