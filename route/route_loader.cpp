@@ -68,10 +68,6 @@ void EndForOutOfMemory(CRouteLoaderOwner& owner) {
     owner.RequestExit();
 }
 
-}  // namespace
-
-namespace {
-
 // The loader's one body: the lines of the file that openFile opens, however
 // it is held.
 void LoadRoutes(const std::function<CStdioFile()>& openFile, CRouteLoaderOwner& owner) {

@@ -15,7 +15,8 @@ public:
     CGb18030Encoder& operator=(const CGb18030Encoder&) = delete;
 
     // Appends the valid UTF-8 text converted. False when the system lacks the
-    // conversion or refuses the text; what was appended is then incomplete.
+    // conversion or refuses a character; what was appended is then the text
+    // before that character.
     bool AppendUtf8(std::string_view utf8, std::string& gb18030);
 
 private:

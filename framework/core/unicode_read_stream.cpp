@@ -53,11 +53,11 @@ void CUnicodeReadStream::ConvertNextBlock() {
         valid = m_utf8;
     }
     // ASCII is the same bytes in GB18030; only text beyond it is converted.
-    // A conversion the system refuses ends the data as malformed text does.
+    // A character the system refuses ends the data as malformed text does:
+    // the text before it is delivered, and the load ends at its line.
     if (!check.bNonAscii) {
         WithLibraryOutOfMemory([&] { m_converted.assign(valid.data(), valid.size()); });
     } else if (!m_encoder.AppendUtf8(valid, m_converted)) {
-        m_converted.clear();
         m_bMalformed = true;
         return;
     }

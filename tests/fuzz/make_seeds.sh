@@ -26,6 +26,9 @@ printf '\n\n   \n\t\v\n\t \n 12 A\n'    >"$out/loader/empty_and_blank_lines"
 printf '1 \xb0\xa1 \xb0\n2 \xb0\xa1\xb0' >"$out/loader/lone_lead_bytes"
 printf '\x81\x20 \xb0\x24 \xa3\xc1 \xa3\xe1\n' >"$out/loader/trail_bytes"
 printf '12 A a $12\n12 B\n'             >"$out/loader/case_and_markers"
+# As UTF-16 LE, private-use characters on the second line that the C
+# library's GB18030 lacks: the first line must still load.
+printf '1 \0B C\n\0\n\xe7\x8f\xe7\xe7\xe7\xe7\xe7\xe7\xe7\xe7\xe7\xe7\xe7\xe7\n' >"$out/loader/utf16_refused_characters"
 
 # --- query: one byte for the limit, start NUL end NUL, then a data file ----
 query_seed() {  # query_seed NAME LIMIT START END DATAFILE
@@ -84,6 +87,17 @@ osm_seed names '<node id="1" lat="1" lon="2"><tag k="name:zh" v=" $ x "/></node>
 <tag k="type" v="route"/><tag k="route" v="tram"/><tag k="name" v="环线路"/></relation>'
 printf '<osmChange version="0.6"><create><node id="1" lat="1" lon="2"/></create></osmChange>' >"$out/osm/change"
 
+# --- cptond: a .cpg choice (0 UTF-8, 1 GBK, 2 GB18030, 3 BIG5, 4 unknown,
+# 5 none), then a stops layer's .dbf --------------------------------------
+mkdir -p "$out/cptond"
+city="$src/tests/fixtures/cptond/small_city"
+if [ -d "$city" ]; then
+  { printf '\x00'; cat "$city/bus/sc_bus_stops.dbf"; } >"$out/cptond/bus_stops"
+  { printf '\x05'; cat "$city/metro/sc_metro_stops.dbf"; } >"$out/cptond/metro_stops_no_cpg"
+  { printf '\x01'; head -c 1223 "$city/bus/sc_bus_stops.dbf"; } >"$out/cptond/two_records_gbk"
+  { printf '\x00'; head -c 900 "$city/bus/sc_bus_stops.dbf"; } >"$out/cptond/cut_short"
+fi
+
 # --- extracts of the real networks ----------------------------------------
 if [ ! -d "$data_dir" ]; then
   echo "make_seeds: $data_dir not found; seeds from the repository only" >&2
@@ -130,14 +144,3 @@ for file in "$data_dir"/*.txt; do
     rm -f "$out/query.table.tmp" "$out/query.table.tmp.texts"
   done
 done
-
-# --- cptond: a .cpg choice (0 UTF-8, 1 GBK, 2 GB18030, 3 BIG5, 4 unknown,
-# 5 none), then a stops layer's .dbf --------------------------------------
-mkdir -p "$out/cptond"
-city="$src/tests/fixtures/cptond/small_city"
-if [ -d "$city" ]; then
-  { printf '\x00'; cat "$city/bus/sc_bus_stops.dbf"; } >"$out/cptond/bus_stops"
-  { printf '\x05'; cat "$city/metro/sc_metro_stops.dbf"; } >"$out/cptond/metro_stops_no_cpg"
-  { printf '\x01'; head -c 1223 "$city/bus/sc_bus_stops.dbf"; } >"$out/cptond/two_records_gbk"
-  { printf '\x00'; head -c 900 "$city/bus/sc_bus_stops.dbf"; } >"$out/cptond/cut_short"
-fi
