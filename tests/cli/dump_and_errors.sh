@@ -5,13 +5,7 @@
 set -u
 tool=$1
 src=$2
-fail=0
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1: expected [$2] got [$3]"
-    fail=1
-  fi
-}
+source "$2/tests/check.sh"
 
 out=$(LANG=C.UTF-8 "$tool" --dump "$src/samples/bus.txt" | head -n 1)
 check "utf-8 dump" "$(printf '1\t火车站\t人民广场\t市政府\t体育中心\t大学城')" "$out"
@@ -34,5 +28,4 @@ rmdir "$dir"
 "$tool" --frobnicate x >/dev/null 2>&1; check "unknown option" 2 $?
 "$tool" --help >/dev/null; check "help" 0 $?
 
-[ "$fail" -eq 0 ] && echo "all checks passed"
-exit "$fail"
+finish

@@ -10,7 +10,7 @@
 set -u
 tool=$1
 src=$2
-fail=0
+source "$2/tests/check.sh"
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 
 windows=0
@@ -19,12 +19,6 @@ case $tool in *.exe) windows=1; export WINEDEBUG=${WINEDEBUG:--all} ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1: expected [$2] got [$3]"
-    fail=1
-  fi
-}
 winpath() { local path; path=$(realpath -m "$1"); printf 'Z:%s' "${path//\//\\}"; }
 
 # run FILE ARGS...: the tool on a data file (after the options, before the
@@ -118,5 +112,4 @@ if [ "$windows" -eq 0 ]; then
   check "UTF-8 through a pipe" "$expected_dump" "$out"
 fi
 
-[ "$fail" -eq 0 ] && echo "all checks passed"
-exit "$fail"
+finish

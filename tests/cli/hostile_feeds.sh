@@ -10,14 +10,8 @@
 set -u
 tool=$(realpath "$1")
 src=$(realpath "$2")
-fail=0
+source "$2/tests/check.sh"
 export LANG=C.UTF-8
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1: expected [$2] got [$3]"
-    fail=1
-  fi
-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if ! command -v python3 >/dev/null; then echo "python3 not installed: skipped"; exit 0; fi
@@ -261,5 +255,4 @@ for signal in INT TERM HUP; do
   printf 'old' >"$work/interrupted/out.txt"
 done
 
-[ "$fail" -eq 0 ] && echo "all checks passed"
-exit "$fail"
+finish

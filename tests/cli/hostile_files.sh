@@ -10,7 +10,7 @@
 set -u
 tool=$1
 src=$2
-fail=0
+source "$2/tests/check.sh"
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 
 windows=0
@@ -22,12 +22,6 @@ dir="$work/公交 数据"
 mkdir "$dir"
 chmod 755 "$work" "$dir"
 
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1: expected [$2] got [$3]"
-    fail=1
-  fi
-}
 gbk() { printf '%s' "$1" | iconv -f UTF-8 -t GBK; }
 # The Windows path of a file under Wine's drive Z:, the root folder.
 winpath() { local path; path=$(realpath -m "$1"); printf 'Z:%s' "${path//\//\\}"; }
@@ -191,5 +185,4 @@ else
   echo "skipped: no read permission (running as root, and nobody cannot run $tool)"
 fi
 
-[ "$fail" -eq 0 ] && echo "all checks passed"
-exit "$fail"
+finish

@@ -10,15 +10,9 @@ set -u
 tool=$1
 src=$(realpath "$2")
 city="$src/tests/fixtures/cptond/small_city"
-fail=0
+source "$2/tests/check.sh"
 windows=0
 case $tool in *.exe) windows=1; export WINEDEBUG=${WINEDEBUG:--all} ;; esac
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1: expected [$2] got [$3]"
-    fail=1
-  fi
-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ "$windows" -eq 1 ]; then export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8; else export LANG=C.UTF-8; fi
@@ -102,5 +96,4 @@ check "a layer as output: layer kept" "$(od -An -tx1 <"$city/bus/sc_bus_stops.db
 tool --import-cptond "$(p "$bus")" --encoding NO-SUCH >/dev/null 2>&1; check "unknown encoding" 2 $?
 tool --import-cptond >/dev/null 2>&1; check "no folder is wrong usage" 2 $?
 
-[ "$fail" -eq 0 ] && echo "all checks passed"
-exit "$fail"
+finish

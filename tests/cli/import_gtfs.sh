@@ -9,15 +9,9 @@ set -u
 tool=$1
 src=$(realpath "$2")
 feed="$src/tests/fixtures/gtfs/small_town"
-fail=0
+source "$2/tests/check.sh"
 windows=0
 case $tool in *.exe) windows=1; export WINEDEBUG=${WINEDEBUG:--all} ;; esac
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1: expected [$2] got [$3]"
-    fail=1
-  fi
-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ "$windows" -eq 1 ]; then export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8; else export LANG=C.UTF-8; fi
@@ -117,5 +111,4 @@ tool --import-gtfs >/dev/null 2>&1; check "no feed is wrong usage" 2 $?
 tool --dump -o x "$src/samples/bus.txt" >/dev/null 2>&1; check "-o only with --import-gtfs" 2 $?
 tool --import-gtfs "$(p "$feed")" -o >/dev/null 2>&1; check "-o without a name" 2 $?
 
-[ "$fail" -eq 0 ] && echo "all checks passed"
-exit "$fail"
+finish

@@ -10,15 +10,9 @@ set -u
 tool=$1
 src=$(realpath "$2")
 fixtures="$src/tests/fixtures/osm"
-fail=0
+source "$2/tests/check.sh"
 windows=0
 case $tool in *.exe) windows=1; export WINEDEBUG=${WINEDEBUG:--all} ;; esac
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1: expected [$2] got [$3]"
-    fail=1
-  fi
-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ "$windows" -eq 1 ]; then export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8; else export LANG=C.UTF-8; fi
@@ -116,5 +110,4 @@ tool --import-osm "$(p "$xml")" --osm-routes ' , ' >/dev/null 2>&1; check "an em
 tool --import-osm "$(p "$xml")" --osm-name-keys >/dev/null 2>&1; check "name keys without a value" 2 $?
 tool --dump --osm-routes bus "$src/samples/bus.txt" >/dev/null 2>&1; check "--osm-routes only with --import-osm" 2 $?
 
-[ "$fail" -eq 0 ] && echo "all checks passed"
-exit "$fail"
+finish

@@ -6,13 +6,7 @@
 set -u
 tool=$1
 data=$2/tests/fixtures/five_routes.txt
-fail=0
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1: expected [$2] got [$3]"
-    fail=1
-  fi
-}
+source "$2/tests/check.sh"
 gbk() { printf '%s' "$1" | iconv -f UTF-8 -t GBK; }
 
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
@@ -54,5 +48,4 @@ esac
 "$tool" --encoding NO-SUCH "$data" 甲 乙 >/dev/null 2>&1; check "unknown encoding" 2 $?
 "$tool" /nonexistent/bus.txt 甲 乙 >/dev/null 2>&1; check "unreadable file" 1 $?
 
-[ "$fail" -eq 0 ] && echo "all checks passed"
-exit "$fail"
+finish

@@ -9,7 +9,7 @@
 set -u
 tool=$1
 src=$2
-fail=0
+source "$2/tests/check.sh"
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 # A hang, or time that grows with the square of a line, fails after this.
 time_limit=180
@@ -17,12 +17,6 @@ time_limit=180
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-check() {  # check NAME EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1: expected [$2] got [$3]"
-    fail=1
-  fi
-}
 fingerprint() { echo "$(sha256sum <"$1") $(stat -c '%s %Y' "$1")"; }
 
 # measure NAME FACTOR FILE ARGS...: runs the tool under GNU time; the answer
@@ -138,5 +132,4 @@ measure "20 MB name" 12 "$line" --stations "$line" &&
   check "20 MB name: one station" 1 "$(wc -l <"$work/out")"
 rm -f "$line"
 
-[ "$fail" -eq 0 ] && echo "all checks passed"
-exit "$fail"
+finish
