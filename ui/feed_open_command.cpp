@@ -13,11 +13,9 @@
 
 namespace {
 
-const char kTitlePrefix[] = "Kelvaro ";
 const char kImportingTitleSuffix[] = "（正在导入…）";
 const char kCannotStartImport[] = "无法开始导入线路数据";
 const char kSaveFilter[] = "文本文档 (*.txt)|*.txt||";
-const char kSaveExtension[] = "txt";
 const char kCannotSave[] = "无法保存数据文件“";
 
 // The message with its paths turned into text the window shows.
@@ -118,8 +116,8 @@ void CQueryDlg::OnSaveDataFile() {
     // replace the network.
     const std::shared_ptr<const std::string> bytes = m_importedBytes;
     if (!bytes) return;
-    const CString strProposed = m_strImportedFeed + "." + kSaveExtension;
-    CFileDialog dlgFile(FALSE, kSaveExtension, strProposed.GetString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    const CString strProposed = m_strImportedFeed + "." + kDataFileExtension;
+    CFileDialog dlgFile(FALSE, kDataFileExtension, strProposed.GetString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                         kSaveFilter, this);
     if (dlgFile.DoModal() != IDOK) return;
     const CString strPathName = dlgFile.GetPathName();

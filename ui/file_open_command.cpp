@@ -19,8 +19,6 @@ const char kDataFileFilter[] =
     "CPTOND-2025 站点图层 (*_stops.dbf)|*_stops.dbf|"
     "OpenStreetMap 数据 (*.osm.pbf;*.osm;*.osm.bz2;*.osm.gz)|*.osm.pbf;*.osm;*.osm.bz2;*.osm.gz|"
     "所有可打开的文件|*.txt;*.zip;*_stops.dbf;*.osm.pbf;*.osm;*.osm.bz2;*.osm.gz||";
-const char kDataFileExtension[] = "txt";
-const char kTitlePrefix[] = "Kelvaro ";
 const char kCannotStartLoader[] = "无法开始读取数据文件";
 
 }  // namespace
