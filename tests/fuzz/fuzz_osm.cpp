@@ -44,7 +44,10 @@ std::string Convert(const std::string& input, const EncodeFunction& encode, COsm
     }
 }
 
-void CheckFile(const std::string& file, const COsmImportSummary& summary) {
+// minStations: the distinct names a file with a line must hold. Names that
+// differ only in characters the encoding lacks are written alike ("?" each),
+// so a route's stations may all come out as one name.
+void CheckFile(const std::string& file, const COsmImportSummary& summary, long minStations) {
     long lines = 0;
     std::size_t start = 0;
     for (std::size_t end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2) {
@@ -56,7 +59,7 @@ void CheckFile(const std::string& file, const COsmImportSummary& summary) {
         ++lines;
     }
     if (start != file.size() || lines != summary.routesWritten) std::abort();
-    if (summary.stations < (lines > 0 ? 2 : 0)) std::abort();
+    if (summary.stations < (lines > 0 ? minStations : 0)) std::abort();
     if (summary.missingStopMembers > summary.stopMembers) std::abort();
 }
 
@@ -75,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (file != asciiFile) std::abort();  // the same error
         return 0;
     }
-    CheckFile(file, utf8);
-    CheckFile(asciiFile, ascii);
+    CheckFile(file, utf8, 2);
+    CheckFile(asciiFile, ascii, 1);
     if (utf8.routesWritten != ascii.routesWritten || utf8.routesSkipped != ascii.routesSkipped ||
         utf8.namesSplit != ascii.namesSplit || utf8.missingStopMembers != ascii.missingStopMembers ||
         utf8.stopMembers != ascii.stopMembers) {
