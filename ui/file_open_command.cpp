@@ -51,6 +51,9 @@ void CQueryDlg::OnFileOpen() {
 void CQueryDlg::EmptyNetwork() {
     m_importedBytes.reset();
     EnableSaveCommand(false);
+    // Its entries are the old network's: an import can end while the rider
+    // types, and a field's text set here sends no edit change to close it.
+    m_suggestions.Close();
     if (GetRouteCount() == 0) return;
     m_cbStart.ResetContent();
     m_cbEnd.ResetContent();

@@ -194,6 +194,22 @@ TEST_F(FeedOpenTest, DataFileOpenedDuringAnImportStays) {
     ExitAndExpectCodeZero(m_program);
 }
 
+// The suggestion list open while the import runs holds the old network's
+// names: the new network closes it and empties the field it was under.
+TEST_F(FeedOpenTest, SuggestionListOfTheOldNetworkClosesWhenTheFeedLoads) {
+    const std::string feed = SubwayFeed();
+    if (feed.empty()) GTEST_SKIP() << "the shared data's subway feed is absent";
+    OpenAndWaitForLoad(FixturePath("../../samples/bus.txt"));
+    ASSERT_TRUE(OpenDataFile(m_program, feed));
+    TypeText(m_program.PickerEdit(kStart), L"rmgc");
+    ASSERT_TRUE(WaitUntil([&] { return VisibleSuggestionList(m_program) != nullptr; }));
+    ASSERT_NE(Title().find(L"（正在导入…）"), std::wstring::npos) << "the import ended before the list opened";
+    ASSERT_TRUE(WaitUntil([&] { return Title() == L"Kelvaro nyc_subway"; }, kConversionDeadlineMs));
+    EXPECT_TRUE(WaitUntil([&] { return VisibleSuggestionList(m_program) == nullptr; }));
+    EXPECT_EQ(TextOf(m_program.Control(kStart)), L"");
+    ExitAndExpectCodeZero(m_program);
+}
+
 TEST_F(FeedOpenTest, ExitDuringAnImportEndsTheProgram) {
     const std::string feed = SubwayFeed();
     if (feed.empty()) GTEST_SKIP() << "the shared data's subway feed is absent";

@@ -17,28 +17,6 @@
 namespace open_show {
 namespace {
 
-// The program's visible list box owned by its main window: the list.
-HWND VisibleSuggestionList(const CKelvaroProcess& program) {
-    struct CSearch {
-        HWND hOwner;
-        HWND hFound;
-    } search{program.MainWindow(), nullptr};
-    ::EnumWindows(
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            auto* pSearch = reinterpret_cast<CSearch*>(lParam);
-            wchar_t className[16] = {};
-            ::GetClassNameW(hWnd, className, 16);
-            if (::GetWindow(hWnd, GW_OWNER) == pSearch->hOwner && ::IsWindowVisible(hWnd) &&
-                ::lstrcmpiW(className, L"ListBox") == 0) {
-                pSearch->hFound = hWnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
-}
-
 std::vector<std::wstring> ListEntries(HWND hList) {
     std::vector<std::wstring> entries;
     LRESULT lCount = 0;

@@ -185,6 +185,27 @@ std::wstring Ask(const CKelvaroProcess& program, const std::wstring& start, cons
     return PressShow(program);
 }
 
+HWND VisibleSuggestionList(const CKelvaroProcess& program) {
+    struct CSearch {
+        HWND hOwner;
+        HWND hFound;
+    } search{program.MainWindow(), nullptr};
+    ::EnumWindows(
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto* pSearch = reinterpret_cast<CSearch*>(lParam);
+            wchar_t className[16] = {};
+            ::GetClassNameW(hWnd, className, 16);
+            if (::GetWindow(hWnd, GW_OWNER) == pSearch->hOwner && ::IsWindowVisible(hWnd) &&
+                ::lstrcmpiW(className, L"ListBox") == 0) {
+                pSearch->hFound = hWnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
+
 bool HasStaticTextContaining(HWND hWnd, const std::wstring& piece) {
     for (const std::wstring& text : ::StaticTexts(hWnd)) {
         if (text.find(piece) != std::wstring::npos) return true;

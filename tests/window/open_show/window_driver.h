@@ -66,6 +66,10 @@ void PressButton(const CKelvaroProcess& program, int nID);
 // Waits until Show is enabled (a query has ended).
 bool WaitForShowEnabled(const CKelvaroProcess& program, DWORD dwTimeoutMs = 60000);
 
+// The pinyin suggestion list when it shows: the program's visible list box
+// owned by its main window; null otherwise.
+HWND VisibleSuggestionList(const CKelvaroProcess& program);
+
 // Whether one of the window's static texts (a message box's text is one)
 // contains the piece.
 bool HasStaticTextContaining(HWND hWnd, const std::wstring& piece);
