@@ -8,7 +8,7 @@
 
 #include "route/route_table.h"
 #include "search/index/route_index.h"
-#include "search/search_kinds.h"
+#include "search/common/search_kinds.h"
 
 class CRouteSearch : public CRouteTable, public CSearchHost {
 public:

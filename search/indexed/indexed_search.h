@@ -6,7 +6,7 @@
 #pragma once
 
 #include "search/index/route_index.h"
-#include "search/search_kinds.h"
+#include "search/common/search_kinds.h"
 
 namespace indexed_search {
 void SearchStopToStop(CRouteIndex& index, CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd,

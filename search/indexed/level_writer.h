@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "search/answer_lines.h"
+#include "search/common/answer_lines.h"
 
 namespace indexed_search {
 

@@ -7,7 +7,7 @@
 #include "search/indexed/level_writer.h"
 #include "search/indexed/three_change_chains.h"
 #include "search/indexed/transfer_walks.h"
-#include "search/query_input.h"
+#include "search/common/query_input.h"
 
 namespace indexed_search {
 

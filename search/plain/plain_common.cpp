@@ -1,7 +1,7 @@
 // The texts of the searches and the lookup the plain kinds share.
 #include "search/plain/plain_common.h"
 
-#include "search/search_kinds.h"
+#include "search/common/search_kinds.h"
 
 const char* const kMsgEnterStartAndEnd = "请先输入起点、终点站名或线路！";
 const char* const kMsgSameStation = "同一站点！";

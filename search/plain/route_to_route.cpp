@@ -2,10 +2,10 @@
 // itineraries through one or two further routes. The first level already has
 // a change in it, so the transfer limit is only compared with 1 and 2: a
 // limit of 0 lets every level run.
-#include "search/answer_lines.h"
+#include "search/common/answer_lines.h"
 #include "search/plain/plain_common.h"
-#include "search/query_input.h"
-#include "search/search_kinds.h"
+#include "search/common/query_input.h"
+#include "search/common/search_kinds.h"
 
 namespace plain_search {
 

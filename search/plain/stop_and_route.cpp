@@ -1,10 +1,10 @@
 // Station to route and route to station. Both make the same lookups in the
 // same order (the rider's direction only changes the wording), so one frame
-// serves both and each kind brings its own wording (search/answer_lines.h).
-#include "search/answer_lines.h"
+// serves both and each kind brings its own wording (search/common/answer_lines.h).
+#include "search/common/answer_lines.h"
 #include "search/plain/plain_common.h"
-#include "search/query_input.h"
-#include "search/search_kinds.h"
+#include "search/common/query_input.h"
+#include "search/common/search_kinds.h"
 
 namespace plain_search {
 

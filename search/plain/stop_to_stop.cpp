@@ -1,10 +1,10 @@
 // Station to station: direct routes, then itineraries with one, two and three
 // changes. Every loop here runs from the highest route index to the lowest,
 // so the route that stands last in the data file comes first in the answer.
-#include "search/answer_lines.h"
+#include "search/common/answer_lines.h"
 #include "search/plain/plain_common.h"
-#include "search/query_input.h"
-#include "search/search_kinds.h"
+#include "search/common/query_input.h"
+#include "search/common/search_kinds.h"
 
 namespace plain_search {
 

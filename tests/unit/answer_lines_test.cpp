@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/core/exceptions.h"
-#include "search/answer_lines.h"
+#include "search/common/answer_lines.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "import/feed/output_file_reason.h"
 #include "import/gtfs/gtfs_messages.h"
 #include "import/osm/osm_messages.h"
-#include "search/search_kinds.h"
+#include "search/common/search_kinds.h"
 #include "tests/unit/test_support.h"
 #include "ui/help_document.h"
 

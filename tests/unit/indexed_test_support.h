@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "route/route_table.h"
-#include "search/search_kinds.h"
+#include "search/common/search_kinds.h"
 
 class RecordingSearchHost : public CSearchHost {
 public:

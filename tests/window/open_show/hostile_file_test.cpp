@@ -7,7 +7,7 @@
 
 #include "tests/window/open_show/program_test.h"
 #include "tests/window/open_show/test_files.h"
-#include "tests/window/open_show/window_driver.h"
+#include "tests/window/program/window_driver.h"
 
 namespace open_show {
 namespace {

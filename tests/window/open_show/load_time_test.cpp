@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "tests/window/open_show/window_driver.h"
+#include "tests/window/program/window_driver.h"
 
 namespace open_show {
 namespace {

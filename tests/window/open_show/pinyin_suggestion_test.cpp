@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/window/open_show/program_test.h"
-#include "tests/window/open_show/window_driver.h"
+#include "tests/window/program/window_driver.h"
 #include "tests/window/program/png_writer.h"
 #include "tests/window/program/screen_capture.h"
 

@@ -1,7 +1,7 @@
 // The shared fixture of the tests that drive one Kelvaro.exe.
 #include "tests/window/open_show/program_test.h"
 
-#include "tests/window/open_show/window_driver.h"
+#include "tests/window/program/window_driver.h"
 
 namespace open_show {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/window/open_show/window_driver.h"
+#include "tests/window/program/window_driver.h"
 
 namespace open_show {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kelvaro_version.h"
-#include "tests/window/open_show/window_driver.h"
+#include "tests/window/program/window_driver.h"
 #include "tests/window/program/caption_buttons.h"
 #include "tests/window/program/kelvaro_process.h"
 #include "tests/window/program/program_windows.h"

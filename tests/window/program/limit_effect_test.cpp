@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "tests/window/open_show/window_driver.h"
+#include "tests/window/program/window_driver.h"
 #include "tests/window/program/kelvaro_process.h"
 #include "tests/window/program/limit_dialog_driver.h"
 #include "tests/window/program/program_windows.h"

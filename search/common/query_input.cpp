@@ -1,8 +1,8 @@
 // The input checks of the search kinds.
-#include "search/query_input.h"
+#include "search/common/query_input.h"
 
 #include "route/route_info.h"
-#include "search/search_kinds.h"
+#include "search/common/search_kinds.h"
 
 namespace query_input {
 

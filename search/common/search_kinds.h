@@ -2,7 +2,7 @@
 // one signature; the plain scans here are the reference that any faster
 // engine must match line for line and byte for byte. Every kind of either
 // engine first passes its texts through the shared input checks
-// (search/query_input.h); the members of CRouteSearch choose the engine.
+// (search/common/query_input.h); the members of CRouteSearch choose the engine.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
 // Driving Kelvaro.exe's open command, pickers and Show from outside.
-#include "tests/window/open_show/window_driver.h"
+#include "tests/window/program/window_driver.h"
 
 #include "tests/window/program/program_windows.h"
 
