@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "route/route_table.h"
-#include "search/index/route_index.h"
 #include "search/common/search_kinds.h"
+#include "search/index/route_index.h"
 
 class CRouteSearch : public CRouteTable, public CSearchHost {
 public:

@@ -5,8 +5,8 @@
 // so the caller holds the table's lock as for any search.
 #pragma once
 
-#include "search/index/route_index.h"
 #include "search/common/search_kinds.h"
+#include "search/index/route_index.h"
 
 namespace indexed_search {
 void SearchStopToStop(CRouteIndex& index, CRouteTable& table, CSearchHost& host, CString strStart, CString strEnd,

@@ -1,10 +1,10 @@
 // Route to route from the index. The first level already has a change in it,
 // so the transfer limit is only compared with 1 and 2, as in the plain search.
+#include "search/common/query_input.h"
 #include "search/indexed/indexed_search.h"
 #include "search/indexed/level_writer.h"
 #include "search/indexed/three_change_chains.h"
 #include "search/indexed/transfer_walks.h"
-#include "search/common/query_input.h"
 
 namespace indexed_search {
 

@@ -1,11 +1,11 @@
 // Station to route and route to station from the index. Both visit the same
 // itineraries in the same order (the plain search makes the same lookups for
 // both); only the wording differs (search/common/answer_lines.h).
+#include "search/common/query_input.h"
 #include "search/indexed/indexed_search.h"
 #include "search/indexed/level_writer.h"
 #include "search/indexed/three_change_chains.h"
 #include "search/indexed/transfer_walks.h"
-#include "search/common/query_input.h"
 
 namespace indexed_search {
 

@@ -3,11 +3,11 @@
 // their routes in descending order, and K and M are visited downwards.
 #include <algorithm>
 
+#include "search/common/query_input.h"
 #include "search/indexed/indexed_search.h"
 #include "search/indexed/level_writer.h"
 #include "search/indexed/three_change_chains.h"
 #include "search/indexed/transfer_walks.h"
-#include "search/common/query_input.h"
 
 namespace indexed_search {
 

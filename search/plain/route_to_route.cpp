@@ -3,9 +3,9 @@
 // a change in it, so the transfer limit is only compared with 1 and 2: a
 // limit of 0 lets every level run.
 #include "search/common/answer_lines.h"
-#include "search/plain/plain_common.h"
 #include "search/common/query_input.h"
 #include "search/common/search_kinds.h"
+#include "search/plain/plain_common.h"
 
 namespace plain_search {
 

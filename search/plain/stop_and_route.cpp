@@ -2,9 +2,9 @@
 // same order (the rider's direction only changes the wording), so one frame
 // serves both and each kind brings its own wording (search/common/answer_lines.h).
 #include "search/common/answer_lines.h"
-#include "search/plain/plain_common.h"
 #include "search/common/query_input.h"
 #include "search/common/search_kinds.h"
+#include "search/plain/plain_common.h"
 
 namespace plain_search {
 

@@ -2,9 +2,9 @@
 // changes. Every loop here runs from the highest route index to the lowest,
 // so the route that stands last in the data file comes first in the answer.
 #include "search/common/answer_lines.h"
-#include "search/plain/plain_common.h"
 #include "search/common/query_input.h"
 #include "search/common/search_kinds.h"
+#include "search/plain/plain_common.h"
 
 namespace plain_search {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "tests/window/open_show/program_test.h"
-#include "tests/window/program/window_driver.h"
 #include "tests/window/program/png_writer.h"
 #include "tests/window/program/screen_capture.h"
+#include "tests/window/program/window_driver.h"
 
 namespace open_show {
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/window/open_show/program_test.h"
-#include "tests/window/program/window_driver.h"
 #include "tests/window/program/limit_dialog_driver.h"
+#include "tests/window/program/window_driver.h"
 
 namespace open_show {
 namespace {

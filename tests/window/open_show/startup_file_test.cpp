@@ -9,8 +9,8 @@
 
 #include "tests/window/open_show/program_test.h"
 #include "tests/window/open_show/test_files.h"
-#include "tests/window/program/window_driver.h"
 #include "tests/window/program/program_windows.h"
+#include "tests/window/program/window_driver.h"
 
 namespace open_show {
 namespace {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "kelvaro_version.h"
-#include "tests/window/program/window_driver.h"
 #include "tests/window/program/caption_buttons.h"
 #include "tests/window/program/kelvaro_process.h"
 #include "tests/window/program/program_windows.h"
 #include "tests/window/program/text_editor.h"
 #include "tests/window/program/version_resource.h"
+#include "tests/window/program/window_driver.h"
 
 namespace {
 

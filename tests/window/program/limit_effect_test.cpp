@@ -6,10 +6,10 @@
 
 #include <functional>
 
-#include "tests/window/program/window_driver.h"
 #include "tests/window/program/kelvaro_process.h"
 #include "tests/window/program/limit_dialog_driver.h"
 #include "tests/window/program/program_windows.h"
+#include "tests/window/program/window_driver.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "res/resource.h"
-#include "tests/window/program/window_driver.h"
 #include "tests/window/program/kelvaro_process.h"
 #include "tests/window/program/limit_dialog_driver.h"
 #include "tests/window/program/program_windows.h"
+#include "tests/window/program/window_driver.h"
 
 namespace {
 
