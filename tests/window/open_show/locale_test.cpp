@@ -73,7 +73,9 @@ TEST_F(LocaleTest, RunsInTheCodePageOfItsLocale) {
         UINT nCodePage;
     } kCodePages[] = {{"zh_CN", 936}, {"en_US", 1252}, {"zh_TW", 950}, {"ja_JP", 932}};
     for (const auto& c : kCodePages) {
-        if (LocaleName() == c.locale) EXPECT_EQ(::GetACP(), c.nCodePage) << c.locale;
+        if (LocaleName() == c.locale) {
+            EXPECT_EQ(::GetACP(), c.nCodePage) << c.locale;
+        }
     }
     ExitAndExpectCodeZero(m_program);
 }

@@ -18,19 +18,7 @@ namespace open_show {
 namespace {
 
 std::vector<std::wstring> ListEntries(HWND hList) {
-    std::vector<std::wstring> entries;
-    LRESULT lCount = 0;
-    if (!SendWithDeadline(hList, LB_GETCOUNT, 0, 0, &lCount)) return entries;
-    for (int nIndex = 0; nIndex < lCount; ++nIndex) {
-        LRESULT lLength = 0;
-        if (!SendWithDeadline(hList, LB_GETTEXTLEN, nIndex, 0, &lLength) || lLength < 0) break;
-        std::wstring text(static_cast<std::size_t>(lLength) + 1, L'\0');
-        LRESULT lCopied = 0;
-        if (!SendWithDeadline(hList, LB_GETTEXT, nIndex, reinterpret_cast<LPARAM>(text.data()), &lCopied)) break;
-        text.resize(lCopied < 0 ? 0 : static_cast<std::size_t>(lCopied));
-        entries.push_back(text);
-    }
-    return entries;
+    return ItemTexts(hList, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
 }
 
 LRESULT Selection(HWND hList) {

@@ -116,20 +116,24 @@ int PickerCount(const CKelvaroProcess& program, int nID) {
     return static_cast<int>(lCount);
 }
 
-std::vector<std::wstring> PickerEntries(const CKelvaroProcess& program, int nID) {
+std::vector<std::wstring> ItemTexts(HWND hWnd, UINT nGetCount, UINT nGetTextLength, UINT nGetText) {
     std::vector<std::wstring> entries;
-    HWND hCombo = program.Control(nID);
-    const int nCount = PickerCount(program, nID);
-    for (int nIndex = 0; nIndex < nCount; ++nIndex) {
+    LRESULT lCount = 0;
+    if (!SendWithDeadline(hWnd, nGetCount, 0, 0, &lCount)) return entries;
+    for (int nIndex = 0; nIndex < lCount; ++nIndex) {
         LRESULT lLength = 0;
-        if (!SendWithDeadline(hCombo, CB_GETLBTEXTLEN, nIndex, 0, &lLength) || lLength < 0) break;
+        if (!SendWithDeadline(hWnd, nGetTextLength, nIndex, 0, &lLength) || lLength < 0) break;
         std::wstring text(static_cast<std::size_t>(lLength) + 1, L'\0');
         LRESULT lCopied = 0;
-        if (!SendWithDeadline(hCombo, CB_GETLBTEXT, nIndex, reinterpret_cast<LPARAM>(text.data()), &lCopied)) break;
+        if (!SendWithDeadline(hWnd, nGetText, nIndex, reinterpret_cast<LPARAM>(text.data()), &lCopied)) break;
         text.resize(lCopied < 0 ? 0 : static_cast<std::size_t>(lCopied));
         entries.push_back(text);
     }
     return entries;
+}
+
+std::vector<std::wstring> PickerEntries(const CKelvaroProcess& program, int nID) {
+    return ItemTexts(program.Control(nID), CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
 int WaitForLoadToSettle(const CKelvaroProcess& program, DWORD dwQuietMs, DWORD dwTimeoutMs) {

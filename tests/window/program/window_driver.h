@@ -45,6 +45,10 @@ bool CancelFileDialog(const CKelvaroProcess& program, HWND hFileDialog);
 bool OpenDataFile(const CKelvaroProcess& program, const std::string& windowsPath);
 bool OpenDataFile(const CKelvaroProcess& program, const std::wstring& windowsPath);
 
+// The texts of a list's items in list order, read with its messages for the
+// count, a text's length and a text (LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT
+// for a list box); empty when the window does not answer.
+std::vector<std::wstring> ItemTexts(HWND hWnd, UINT nGetCount, UINT nGetTextLength, UINT nGetText);
 // A picker's list entries in list order, and their number.
 std::vector<std::wstring> PickerEntries(const CKelvaroProcess& program, int nID);
 int PickerCount(const CKelvaroProcess& program, int nID);
