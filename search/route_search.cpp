@@ -60,9 +60,11 @@ int CRouteSearch::FindRouteMarker(const CString& strText) {
 
 void CRouteSearch::AnswerQuery(const CString& strOldStart, const CString& strOldEnd) {
     const bool bChanged =
-        strOldStart != m_strStart || strOldEnd != m_strEnd || m_bMaxChgTimeChanged || TableChangedSinceAnswer();
+        strOldStart != m_strStart || strOldEnd != m_strEnd || m_bMaxChgTimeChanged ||
+                          m_bRankedPlansChanged || TableChangedSinceAnswer();
     if (bChanged) AnswerChangedQuery();
     m_bMaxChgTimeChanged = false;
+    m_bRankedPlansChanged = false;
 }
 
 // Under the lock: a loader may be appending meanwhile. The generation tells

@@ -22,6 +22,14 @@ public:
     // since the last query.
     int m_nMaxChgTime = 2;
     bool m_bMaxChgTimeChanged = false;
+    // The ranked-plans mode: station-to-station queries are answered with
+    // the best plans (fewest changes, then fewest stops) instead of the
+    // ordinary lines, at most m_nPlanCount of them (0: all). Off by default.
+    // Switching the mode sets m_bRankedPlansChanged, which makes the next
+    // query search again even when its texts are the same.
+    bool m_bRankedPlans = false;
+    int m_nPlanCount = 10;
+    bool m_bRankedPlansChanged = false;
 
     // The four search kinds: start text, end text (copies, markers
     // included), result text by reference. They take no lock of their own.
@@ -42,8 +50,9 @@ public:
 
     // The part of Show between the two data exchanges: given the texts of
     // the previous query, decides whether the query changed and, if so,
-    // answers it (AnswerChangedQuery); clears m_bMaxChgTimeChanged either
-    // way. A query changed when a text did, when the limit was confirmed,
+    // answers it (AnswerChangedQuery); clears m_bMaxChgTimeChanged and
+    // m_bRankedPlansChanged either way. A query changed when a text did,
+    // when the limit was confirmed or the ranked mode switched,
     // or when the table has changed since the last answer (a load went on,
     // another file was opened), which the same texts may answer otherwise.
     // Show only adds the buttons and the data exchange around it.
