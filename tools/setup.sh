@@ -11,6 +11,7 @@ KELVARO_PACKAGES=(
   libshp-dev libexpat1-dev zlib1g-dev libbz2-dev libosmium2-dev libprotozero-dev
   libz-mingw-w64-dev dpkg-dev
   python3 unicode-data
+  nlohmann-json3-dev wixl msitools
 )
 
 kelvaro_log() { printf '== %s\n' "$*" >&2; }
