@@ -43,11 +43,8 @@ public:
     void AppendRoute(std::unique_ptr<CRouteInfo> route);
 
     // Frees every record, under the lock, and bumps the generation. The
-    // exit routine and the open command each call it by the name they have
-    // always used; the two do the same.
+    // exit routine and the open command both empty the table through it.
     void DeleteAllRoutes();
-    void DeleteRoutesFromEnd() { DeleteAllRoutes(); }
-    void DeleteRoutesFromFront() { DeleteAllRoutes(); }
 
     // Bumped whenever the table is emptied, so that anything derived from
     // the table (the search index) knows to start again.

@@ -60,7 +60,7 @@ void CQueryDlg::EmptyNetwork() {
     m_strResult = "";
     m_strStart = "";
     m_strEnd = "";
-    DeleteRoutesFromFront();
+    DeleteAllRoutes();
     UpdateData(FALSE);
 }
 

@@ -106,7 +106,7 @@ void CQueryDlg::OnExit() {
     // An import's outcome already posted is dispatched before the quit
     // message; it must find its open outdated.
     ++m_nOpenSerial;
-    DeleteRoutesFromEnd();
+    DeleteAllRoutes();
     // The modal loop ends on the quit message; start-up then returns and
     // the process ends with code 0.
     PostQuitMessage(0);

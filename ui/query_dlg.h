@@ -39,9 +39,9 @@ constexpr char kDataFileExtension[] = "txt";
 class CQueryDlg : public CDialog, public CRouteSearch, public CRouteLoaderOwner {
 public:
     explicit CQueryDlg(CWnd* pParent = nullptr);
-    // Destroys the members only: the route records belong to the table's
-    // owners (the exit routine and the open command), which delete them.
-    // Waits first for a loader that still runs.
+    // Destroys the members only; the route table (a base) owns the route
+    // records and frees them (route_table.h). Waits first for a loader that
+    // still runs.
     ~CQueryDlg() override;
 
     enum { IDD = IDD_QUERY_DIALOG };

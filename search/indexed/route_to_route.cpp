@@ -1,5 +1,6 @@
 // Route to route from the index. The first level already has a change in it,
 // so the transfer limit is only compared with 1 and 2, as in the plain search.
+#include "search/common/level_ladder.h"
 #include "search/common/query_input.h"
 #include "search/indexed/indexed_search.h"
 #include "search/indexed/level_writer.h"
@@ -64,12 +65,9 @@ void SearchRouteToRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& hos
     }
 
     const CRouteToRouteQuery query{index, table, nStartRoute, nEndRoute};
-    const int nLimit = host.SearchTransferLimit();
-    AppendOneChangeLine(query, strResult);
-    if (!strResult.IsEmpty() || nLimit == 1) return;
-    AppendTwoChangeLines(query, strResult);
-    if (!strResult.IsEmpty() || nLimit == 2) return;
-    AppendThreeChangeLines(query, strResult);
+    search_levels::RunLevels(
+        strResult, host.SearchTransferLimit(), 1, [&] { AppendOneChangeLine(query, strResult); },
+        [&] { AppendTwoChangeLines(query, strResult); }, [&] { AppendThreeChangeLines(query, strResult); });
 }
 
 }  // namespace indexed_search

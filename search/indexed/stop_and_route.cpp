@@ -1,6 +1,7 @@
 // Station to route and route to station from the index. Both visit the same
 // itineraries in the same order (the plain search makes the same lookups for
 // both); only the wording differs (search/common/answer_lines.h).
+#include "search/common/level_ladder.h"
 #include "search/common/query_input.h"
 #include "search/indexed/indexed_search.h"
 #include "search/indexed/level_writer.h"
@@ -95,18 +96,18 @@ void SearchStationAndRoute(CRouteIndex& index, CRouteTable& table, CSearchHost& 
 
     const int nStop = index.FindStop(strStation);
     const CStationRouteQuery query{index, table, strStation, nRoute, serving};
-    const int nLimit = host.SearchTransferLimit();
-    if (nStop != CRouteIndex::kNoStop && index.Serves(nRoute, nStop)) {
-        WriteLevel(strResult, [&](auto& sink) { Lines::Direct(sink, query.Route(nRoute), strStation); });
-    }
-    if (!strResult.IsEmpty() || nLimit == 0) return;
-
-    if (nStop != CRouteIndex::kNoStop) serving = index.RoutesServing(nStop);
-    AppendOneChangeLines<Lines>(query, strResult);
-    if (!strResult.IsEmpty() || nLimit == 1) return;
-    AppendTwoChangeLines<Lines>(query, strResult);
-    if (!strResult.IsEmpty() || nLimit == 2) return;
-    AppendThreeChangeLines<Lines>(query, strResult);
+    search_levels::RunLevels(
+        strResult, host.SearchTransferLimit(), 0,
+        [&] {
+            if (nStop == CRouteIndex::kNoStop || !index.Serves(nRoute, nStop)) return;
+            WriteLevel(strResult, [&](auto& sink) { Lines::Direct(sink, query.Route(nRoute), strStation); });
+        },
+        [&] {
+            if (nStop != CRouteIndex::kNoStop) serving = index.RoutesServing(nStop);
+            AppendOneChangeLines<Lines>(query, strResult);
+        },
+        [&] { AppendTwoChangeLines<Lines>(query, strResult); },
+        [&] { AppendThreeChangeLines<Lines>(query, strResult); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // their routes in descending order, and K and M are visited downwards.
 #include <algorithm>
 
+#include "search/common/level_ladder.h"
 #include "search/common/query_input.h"
 #include "search/indexed/indexed_search.h"
 #include "search/indexed/level_writer.h"
@@ -164,14 +165,10 @@ void SearchStopToStop(CRouteIndex& index, CRouteTable& table, CSearchHost& host,
     FillDescending(index, strEnd, endRoutes);
 
     const CStopToStopQuery query{index, table, startRoutes, endRoutes};
-    const int nLimit = host.SearchTransferLimit();
-    AppendDirectLines(query, strResult);
-    if (!strResult.IsEmpty() || nLimit == 0) return;
-    AppendOneChangeLines(query, strResult);
-    if (!strResult.IsEmpty() || nLimit == 1) return;
-    AppendTwoChangeLines(query, strResult);
-    if (!strResult.IsEmpty() || nLimit == 2) return;
-    AppendThreeChangeLines(query, strResult);
+    search_levels::RunLevels(
+        strResult, host.SearchTransferLimit(), 0, [&] { AppendDirectLines(query, strResult); },
+        [&] { AppendOneChangeLines(query, strResult); }, [&] { AppendTwoChangeLines(query, strResult); },
+        [&] { AppendThreeChangeLines(query, strResult); });
 }
 
 }  // namespace indexed_search

@@ -1,5 +1,8 @@
-// What the plain search kinds share: the inline route lookup over a count
-// read once.
+// The plain engine: the search kinds written as straight scans of the route
+// table. No program answers with it; it is the reference that the indexed
+// engine is held to, byte for byte, by the differential tests, the query
+// fuzz target and the benchmarks. This header holds what its kinds share:
+// the inline route lookup over a count read once.
 #pragma once
 
 #include "route/route_table.h"

@@ -3,6 +3,7 @@
 // a change in it, so the transfer limit is only compared with 1 and 2: a
 // limit of 0 lets every level run.
 #include "search/common/answer_lines.h"
+#include "search/common/level_ladder.h"
 #include "search/common/query_input.h"
 #include "search/common/search_kinds.h"
 #include "search/plain/plain_common.h"
@@ -48,14 +49,15 @@ void SearchRouteToRoute(CRouteTable& table, CSearchHost& host, CString strStart,
         return;
     }
 
-    const int nLimit = host.SearchTransferLimit();
-    const CString strT = table.FindTransferStop(nStartRoute, nEndRoute);
-    CLineWriter sink(strResult);
-    if (!strT.IsEmpty()) answer_lines::RouteToRouteOneChange(sink, strT);
-    if (!strResult.IsEmpty() || nLimit == 1) return;
-    AppendTwoChangeLines(table, nStartRoute, nEndRoute, nCount, strResult);
-    if (!strResult.IsEmpty() || nLimit == 2) return;
-    AppendThreeChangeLines(table, nStartRoute, nEndRoute, nCount, strResult);
+    search_levels::RunLevels(
+        strResult, host.SearchTransferLimit(), 1,
+        [&] {
+            const CString strT = table.FindTransferStop(nStartRoute, nEndRoute);
+            CLineWriter sink(strResult);
+            if (!strT.IsEmpty()) answer_lines::RouteToRouteOneChange(sink, strT);
+        },
+        [&] { AppendTwoChangeLines(table, nStartRoute, nEndRoute, nCount, strResult); },
+        [&] { AppendThreeChangeLines(table, nStartRoute, nEndRoute, nCount, strResult); });
 }
 
 }  // namespace plain_search

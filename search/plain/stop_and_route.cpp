@@ -2,6 +2,7 @@
 // same order (the rider's direction only changes the wording), so one frame
 // serves both and each kind brings its own wording (search/common/answer_lines.h).
 #include "search/common/answer_lines.h"
+#include "search/common/level_ladder.h"
 #include "search/common/query_input.h"
 #include "search/common/search_kinds.h"
 #include "search/plain/plain_common.h"
@@ -78,23 +79,23 @@ void SearchStationAndRoute(CRouteTable& table, CSearchHost& host, const CString&
         return;
     }
 
-    const int nLimit = host.SearchTransferLimit();
-    // The stripped text equals the route's name, since the lookup is exact.
-    if (table.IsStopOnRoute(strStation, nRoute)) {
-        CLineWriter sink(strResult);
-        Lines::Direct(sink, strRoute, strStation);
-    }
-    if (!strResult.IsEmpty() || nLimit == 0) return;
-
-    for (int i = 0; i < nCount; ++i) {
-        if (table.IsStopOnRoute(strStation, i)) serving.push_back(i);
-    }
     const StationRouteQuery query{table, nCount, nRoute, serving};
-    AppendOneChangeLines<Lines>(query, strResult);
-    if (!strResult.IsEmpty() || nLimit == 1) return;
-    AppendTwoChangeLines<Lines>(query, strResult);
-    if (!strResult.IsEmpty() || nLimit == 2) return;
-    AppendThreeChangeLines<Lines>(query, strResult);
+    search_levels::RunLevels(
+        strResult, host.SearchTransferLimit(), 0,
+        [&] {
+            // The stripped text equals the route's name, since the lookup is exact.
+            if (!table.IsStopOnRoute(strStation, nRoute)) return;
+            CLineWriter sink(strResult);
+            Lines::Direct(sink, strRoute, strStation);
+        },
+        [&] {
+            for (int i = 0; i < nCount; ++i) {
+                if (table.IsStopOnRoute(strStation, i)) serving.push_back(i);
+            }
+            AppendOneChangeLines<Lines>(query, strResult);
+        },
+        [&] { AppendTwoChangeLines<Lines>(query, strResult); },
+        [&] { AppendThreeChangeLines<Lines>(query, strResult); });
 }
 
 }  // namespace

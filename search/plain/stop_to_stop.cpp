@@ -2,6 +2,7 @@
 // changes. Every loop here runs from the highest route index to the lowest,
 // so the route that stands last in the data file comes first in the answer.
 #include "search/common/answer_lines.h"
+#include "search/common/level_ladder.h"
 #include "search/common/query_input.h"
 #include "search/common/search_kinds.h"
 #include "search/plain/plain_common.h"
@@ -88,14 +89,12 @@ void SearchStopToStop(CRouteTable& table, CSearchHost& host, CString strStart, C
         return;
     }
 
-    const int nLimit = host.SearchTransferLimit();
-    AppendDirectLines(table, strStart, strEnd, nCount, lists, strResult);
-    if (!strResult.IsEmpty() || nLimit == 0) return;
-    AppendOneChangeLines(table, lists, strResult);
-    if (!strResult.IsEmpty() || nLimit == 1) return;
-    AppendTwoChangeLines(table, lists, nCount, strResult);
-    if (!strResult.IsEmpty() || nLimit == 2) return;
-    AppendThreeChangeLines(table, lists, nCount, strResult);
+    search_levels::RunLevels(
+        strResult, host.SearchTransferLimit(), 0,
+        [&] { AppendDirectLines(table, strStart, strEnd, nCount, lists, strResult); },
+        [&] { AppendOneChangeLines(table, lists, strResult); },
+        [&] { AppendTwoChangeLines(table, lists, nCount, strResult); },
+        [&] { AppendThreeChangeLines(table, lists, nCount, strResult); });
 }
 
 }  // namespace plain_search

@@ -93,7 +93,7 @@ TEST_F(DifferentialRandomTest, EveryQueryOfEveryKindAndLimitMatchesThePlainSearc
                 if (!comparison.AllQueriesAgree(kind, where.c_str())) return;
             }
         }
-        if (seed % 2) table.DeleteRoutesFromFront(); else table.DeleteRoutesFromEnd();
+        table.DeleteAllRoutes();
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(DifferentialRandomTest, DenseTablesWithLongAnswersMatchThePlainSearch) {
         for (const Kind& kind : kKinds) {
             if (!comparison.AllQueriesAgree(kind, ("dense seed " + std::to_string(seed)).c_str())) return;
         }
-        table.DeleteRoutesFromEnd();
+        table.DeleteAllRoutes();
     }
 }
 

@@ -136,7 +136,7 @@ TEST(DispatchTest, TheSameQueryIsAnsweredAgainWhenTheTableChangedSinceTheLastAns
     search.AnswerQuery("乙", "丙");
     EXPECT_EQ(search.m_strResult, "上次的结果") << "the table has not changed since";
 
-    search.DeleteRoutesFromFront();
+    search.DeleteAllRoutes();
     search.AddRoutes("1 甲 乙\n3 乙 丙\n");
     search.AnswerQuery("乙", "丙");
     EXPECT_EQ(search.m_strResult.Bytes(), Lines({"3 路可直达"})) << "emptied and loaded anew to the same count";

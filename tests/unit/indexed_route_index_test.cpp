@@ -96,7 +96,7 @@ TEST_F(RouteIndexTest, FollowsRandomTablesAsTheyGrowInSteps) {
             ExpectIndexMatchesTable(grown, table);
             if (HasFailure()) return;
         }
-        table.DeleteRoutesFromEnd();
+        table.DeleteAllRoutes();
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(RouteIndexTest, StartsAgainWhenTheTableIsEmptiedOrAnotherTableIsGiven) {
     index.Synchronize(table);
     // Emptied and refilled to more routes than before: the old routes must
     // not survive in the index.
-    table.DeleteRoutesFromFront();
+    table.DeleteAllRoutes();
     AddRoute(table, "3", {"C", "D"});
     AddRoute(table, "4", {"D", "A"});
     AddRoute(table, "5", {"E"});
@@ -119,7 +119,7 @@ TEST_F(RouteIndexTest, StartsAgainWhenTheTableIsEmptiedOrAnotherTableIsGiven) {
     AddRoute(other, "9", {"Q"});
     index.Synchronize(other);
     ExpectIndexMatchesTable(index, other);
-    other.DeleteRoutesFromEnd();
+    other.DeleteAllRoutes();
     index.Synchronize(other);
     EXPECT_EQ(index.GetRouteCount(), 0);
 }

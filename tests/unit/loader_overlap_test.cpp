@@ -77,7 +77,7 @@ public:
     ~ThreadedOwner() override {
         m_gate.StopAndWait([this] { m_queue.PumpBriefly(); });
         if (m_thread.joinable()) m_thread.join();
-        m_table.DeleteRoutesFromEnd();
+        m_table.DeleteAllRoutes();
     }
     CRouteTable& LoaderRouteTable() override { return m_table; }
     CPickerList& LoaderStartPicker() override { return m_start; }
@@ -95,7 +95,7 @@ public:
         if (m_table.GetRouteCount() > 0) {
             m_start.m_model.ResetContent();
             m_end.m_model.ResetContent();
-            m_table.DeleteRoutesFromFront();
+            m_table.DeleteAllRoutes();
         }
         m_gate.LoaderStarting();
         m_thread = std::thread([this, path] {
@@ -181,7 +181,7 @@ TEST(LoaderOverlapTest, ExitDuringALoadStopsItBeforeTheTableIsFreed) {
     for (int i = 0; i < 20; ++i) owner->m_queue.PumpBriefly();
     owner->StopLoader();
     EXPECT_FALSE(owner->m_gate.IsLoaderRunning());
-    owner->m_table.DeleteRoutesFromEnd();
+    owner->m_table.DeleteAllRoutes();
     EXPECT_EQ(owner->m_table.GetRouteCount(), 0);
     owner.reset();
 }

@@ -71,18 +71,18 @@ TEST_F(RouteTableTest, LookupByNameFindsTheLowestIndex) {
     EXPECT_EQ(table.FindRouteByName("7"), 0);
     EXPECT_EQ(table.FindRouteByName(""), 1);
     EXPECT_EQ(table.FindRouteByName("8"), -1);
-    table.DeleteRoutesFromEnd();
+    table.DeleteAllRoutes();
     EXPECT_EQ(table.FindRouteByName(""), -1);
 }
 
-TEST_F(RouteTableTest, BothFormsOfEmptyingLeaveAnEmptyTable) {
-    table.DeleteRoutesFromFront();  // empty already: nothing happens
+TEST_F(RouteTableTest, EmptyingLeavesAnEmptyTableOfANewGeneration) {
+    table.DeleteAllRoutes();  // empty already: nothing happens
     EXPECT_EQ(table.GetRouteCount(), 0);
-    for (int form = 0; form < 2; ++form) {
+    for (int round = 0; round < 2; ++round) {
         AddRoute(table, "1", {"A"});
         AddRoute(table, "2", {"B"});
         const unsigned long generation = table.GetGeneration();
-        if (form == 0) table.DeleteRoutesFromEnd(); else table.DeleteRoutesFromFront();
+        table.DeleteAllRoutes();
         EXPECT_EQ(table.GetRouteCount(), 0);
         EXPECT_NE(table.GetGeneration(), generation);
     }

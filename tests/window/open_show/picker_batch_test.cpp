@@ -278,7 +278,7 @@ TEST_F(LoaderThreadTest, APickerWithoutRoomEndsTheLoadWithOneReport) {
             EXPECT_EQ(m_start.GetCount(), 0) << "the start picker was not emptied";
             EXPECT_EQ(m_end.GetCount(), 0) << "the end picker was not emptied";
         }
-        owner.m_table.DeleteRoutesFromEnd();
+        owner.m_table.DeleteAllRoutes();
         m_start.ResetContent();
         m_end.ResetContent();
     }
