@@ -6,10 +6,16 @@ from the including file's folder to the included file's folder, counted once
 per include line. The layers run upwards in LAYERS' order; a folder belongs
 to the deepest layer whose prefix it starts with. An edge into a higher layer
 is upward, one between two folders of one layer (ui and cli, say) is
-sideways, and folders that reach each other form a cycle.
+sideways, and folders that reach each other form a cycle. FORBIDDEN names
+edges that the layers would allow but the design does not.
+
+Inside framework/win32 the class library's own files form layers too
+(WIN32_FILE_LAYERS, by file name without its ending): a file there that
+includes one of a higher layer, or a file of no layer, is reported.
 
 Run from anywhere:  tools/include_graph.py [ROOT]
-Exit status 0 when there is no upward edge and no cycle, 1 otherwise.
+Exit status 0 when there is no upward, forbidden or cycle edge and the class
+library's files keep their layers; 1 otherwise.
 """
 import collections
 import os
@@ -31,6 +37,28 @@ LAYERS = [
     ["ui", "cli"],
     ["tests", "bench", "tools"],
 ]
+# (including folder prefix, included folder prefix): the importers stand
+# beside the route table, never on it.
+FORBIDDEN = [
+    ("import", "route"),
+]
+
+# The Win32 class library's files, lowest first: the single-call wrappers,
+# what every window may use, the window, what is built on windows, the
+# dialogs, the thread, the application object.
+WIN32_FOLDER = "framework/win32"
+WIN32_FILE_LAYERS = [
+    ["api/*"],
+    ["app_services", "cmd_target", "fatal_error", "file_stream_win32", "mbcs_win32", "menu", "message_map",
+     "output_file_win32", "sent_messages", "standard_ids", "wide_path", "win32_exceptions", "window_placement",
+     "window_subclass"],
+    ["wnd"],
+    ["controls", "data_exchange", "list_box", "modal_loop"],
+    ["dialog", "file_dialog"],
+    ["win_thread"],
+    ["win_app"],
+]
+
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".rc")
 SKIPPED_FOLDERS = {".git", "build"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -66,8 +94,19 @@ def resolve(root, including, included):
     return None
 
 
+def win32_file_layer(path):
+    """The layer of a file of the Win32 class library; None outside every layer."""
+    stem = os.path.splitext(os.path.relpath(path, WIN32_FOLDER))[0]
+    for level, names in enumerate(WIN32_FILE_LAYERS):
+        for name in names:
+            if stem == name or (name.endswith("/*") and stem.startswith(name[:-1])):
+                return level
+    return None
+
+
 def include_edges(root):
     edges = collections.Counter()
+    win32_problems = []
     unresolved = []
     for path in source_files(root):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
@@ -83,7 +122,18 @@ def include_edges(root):
                 target_folder = os.path.dirname(target) or "."
                 if source_folder != target_folder:
                     edges[(source_folder, target_folder)] += 1
-    return edges, unresolved
+                if path.startswith(WIN32_FOLDER + "/") and target.startswith(WIN32_FOLDER + "/"):
+                    source_level, target_level = win32_file_layer(path), win32_file_layer(target)
+                    if source_level is None or target_level is None:
+                        win32_problems.append(f"{path}:{number}: {target} (a file of no layer)")
+                    elif target_level > source_level:
+                        win32_problems.append(f"{path}:{number}: {target} (upward)")
+    return edges, win32_problems, unresolved
+
+
+def forbidden(source, target):
+    return any((source == s or source.startswith(s + "/")) and (target == t or target.startswith(t + "/"))
+               for s, t in FORBIDDEN)
 
 
 def cycles(edges):
@@ -123,13 +173,16 @@ def cycles(edges):
 
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    edges, unresolved = include_edges(root)
-    upward, sideways = [], []
+    edges, win32_problems, unresolved = include_edges(root)
+    upward, sideways, banned = [], [], []
     print("Folder include graph (including folder -> included folder: include lines)")
     for (source, target), count in sorted(edges.items()):
         (source_layer, source_prefix), (target_layer, target_prefix) = layer_of(source), layer_of(target)
         note = ""
-        if source_layer is not None and target_layer is not None:
+        if forbidden(source, target):
+            note = "   FORBIDDEN"
+            banned.append((source, target, count))
+        elif source_layer is not None and target_layer is not None:
             if target_layer > source_layer:
                 note = "   UPWARD"
                 upward.append((source, target, count))
@@ -144,6 +197,12 @@ def main():
     print(f"Sideways edges: {len(sideways)}")
     for source, target, count in sideways:
         print(f"  {source} -> {target}: {count}")
+    print(f"Forbidden edges: {len(banned)}")
+    for source, target, count in banned:
+        print(f"  {source} -> {target}: {count}")
+    print(f"Includes against the class library's file layers: {len(win32_problems)}")
+    for line in win32_problems:
+        print("  " + line)
     print(f"Cycles: {len(groups)}")
     for group in groups:
         print("  " + " <-> ".join(group))
@@ -151,7 +210,7 @@ def main():
         print(f"Includes not found in the tree: {len(unresolved)}")
         for line in unresolved:
             print("  " + line)
-    return 1 if upward or groups else 0
+    return 1 if upward or banned or win32_problems or groups else 0
 
 
 if __name__ == "__main__":

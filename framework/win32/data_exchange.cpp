@@ -9,6 +9,14 @@
 #include "framework/win32/wnd.h"
 #include "framework/win32/win32_exceptions.h"
 
+// CWnd's member lives here, beside the exchange it drives, so that the
+// window class needs nothing of the exchange.
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
+    CDataExchange dx(this, bSaveAndValidate);
+    DoDataExchange(&dx);
+    return TRUE;
+}
+
 HWND CDataExchange::PrepareCtrl(int nIDC) const {
     HWND hCtrl = ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
     if (hCtrl == nullptr) {

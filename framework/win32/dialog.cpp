@@ -3,9 +3,9 @@
 #include "framework/win32/dialog.h"
 
 #include "framework/win32/api/system_error.h"
+#include "framework/win32/app_services.h"
 #include "framework/win32/fatal_error.h"
 #include "framework/win32/modal_loop.h"
-#include "framework/win32/win_app.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -60,8 +60,7 @@ private:
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
 CDialog::~CDialog() {
-    CWinApp* pApp = AfxGetApp();
-    if (pApp && pApp->m_pMainWnd == this) pApp->m_pMainWnd = nullptr;
+    AfxForgetMainWnd(this);
     // The control members of a derived class are gone already; forget them
     // before the window (if it still exists) reports its destruction.
     DetachChildren();

@@ -10,7 +10,7 @@
 
 #include "framework/core/exceptions.h"
 #include "framework/win32/api/wide_text.h"
-#include "framework/win32/win_app.h"
+#include "framework/win32/app_services.h"
 
 namespace {
 
@@ -57,16 +57,9 @@ CString DescribeCaughtException() noexcept {
 }
 
 void AfxReportFatalError(const CString& strText) noexcept {
-    CWinApp* pApp = AfxGetApp();
-    const bool bFirst = pApp == nullptr || !pApp->m_bFatalErrorReported;
-    if (pApp) pApp->m_bFatalErrorReported = true;
-    if (bFirst) {
+    if (AfxMarkRunFailed()) {
         try {
-            if (pApp) {
-                pApp->ReportFatalError(strText.IsEmpty() ? CString(kOutOfMemory) : strText);
-            } else {
-                ShowUnownedErrorBox(strText);
-            }
+            if (!AfxShowFatalError(strText.IsEmpty() ? CString(kOutOfMemory) : strText)) ShowUnownedErrorBox(strText);
         } catch (...) {
             ShowUnownedErrorBox(CString());
         }

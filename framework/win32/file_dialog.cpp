@@ -4,8 +4,8 @@
 #include "framework/win32/file_dialog.h"
 
 #include "framework/win32/api/wide_text.h"
+#include "framework/win32/app_services.h"
 #include "framework/win32/fatal_error.h"
-#include "framework/win32/win_app.h"
 #include "framework/win32/wnd.h"
 
 namespace {

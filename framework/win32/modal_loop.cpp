@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "framework/win32/api/system_error.h"
+#include "framework/win32/app_services.h"
 #include "framework/win32/fatal_error.h"
 #include "framework/win32/standard_ids.h"
-#include "framework/win32/win_app.h"
 #include "framework/win32/wnd.h"
 
 namespace {

@@ -57,6 +57,23 @@ HINSTANCE AfxGetInstanceHandle() { return g_pApp ? g_pApp->m_hInstance : ::GetMo
 
 HINSTANCE AfxGetResourceHandle() { return AfxGetInstanceHandle(); }
 
+void AfxForgetMainWnd(const CWnd* pWnd) {
+    if (g_pApp && g_pApp->m_pMainWnd == pWnd) g_pApp->m_pMainWnd = nullptr;
+}
+
+bool AfxMarkRunFailed() {
+    if (g_pApp == nullptr) return true;
+    const bool bFirst = !g_pApp->m_bFatalErrorReported;
+    g_pApp->m_bFatalErrorReported = true;
+    return bFirst;
+}
+
+bool AfxShowFatalError(const CString& strText) {
+    if (g_pApp == nullptr) return false;
+    g_pApp->ReportFatalError(strText);
+    return true;
+}
+
 void AfxEnableControlContainer() {}
 
 int AfxWinMain(HINSTANCE hInstance) {

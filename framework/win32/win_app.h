@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "framework/core/text.h"
+#include "framework/win32/app_services.h"
 #include "framework/win32/win_thread.h"
 
 class CWinApp : public CWinThread {
@@ -37,14 +38,9 @@ public:
     bool m_bFatalErrorReported = false;
 };
 
+// The application object; the windows reach what they need of it through
+// app_services.h.
 CWinApp* AfxGetApp();
-// The application's main window; null before it is set or when there is no
-// application object.
-CWnd* AfxGetMainWnd();
-HINSTANCE AfxGetInstanceHandle();
-// Where dialog templates, menus, strings and icons are found: the program's
-// own module.
-HINSTANCE AfxGetResourceHandle();
 // ActiveX controls in dialogs: no dialog of the program holds one, so the
 // class library offers the call and needs to do nothing.
 void AfxEnableControlContainer();

@@ -7,8 +7,7 @@
 
 #include "framework/win32/api/wide_text.h"
 #include "framework/win32/api/window_text.h"
-#include "framework/win32/data_exchange.h"
-#include "framework/win32/win_app.h"
+#include "framework/win32/app_services.h"
 #include "framework/win32/window_placement.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -101,12 +100,6 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
 BOOL CWnd::DestroyWindow() {
     if (m_hWnd == nullptr) return FALSE;
     return ::DestroyWindow(m_hWnd);
-}
-
-BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
-    CDataExchange dx(this, bSaveAndValidate);
-    DoDataExchange(&dx);
-    return TRUE;
 }
 
 void CWnd::DoDataExchange(CDataExchange*) {}
