@@ -27,6 +27,9 @@ bool Near(const CNamedPlace& a, const CNamedPlace& b) {
 // valid range is left out of the grid and tried against every place, as
 // before, since its distance is not that of any point.
 constexpr double kCellMetres = 520.0;
+// Up to this many clusters of a name, comparing with each is quicker than
+// looking in 27 cells.
+constexpr std::size_t kFewClusters = 8;
 
 struct CCell {
     std::uint32_t group;
@@ -78,7 +81,7 @@ public:
     std::size_t FirstNearCluster(const CNameGroup& group, std::uint32_t place) const {
         const CNamedPlace& candidate = m_places[place];
         const std::size_t none = group.clusterFirstPlace.size();
-        if (!OnGrid(candidate)) {
+        if (!OnGrid(candidate) || none <= kFewClusters) {
             for (std::size_t cluster = 0; cluster < none; ++cluster) {
                 if (Near(candidate, m_places[group.clusterFirstPlace[cluster]])) return cluster;
             }
@@ -98,12 +101,18 @@ public:
         return best;
     }
 
-    void Add(CNameGroup& group, std::uint32_t cluster) {
-        const CNamedPlace& first = m_places[group.clusterFirstPlace[cluster]];
-        if (OnGrid(first)) {
-            m_cells[CellOf(group.index, first)].push_back(cluster);
-        } else {
-            group.offGridClusters.push_back(cluster);
+    // Called for each new cluster; a name's clusters go into the grid once
+    // there are more than a few of them.
+    void Add(CNameGroup& group) {
+        const std::size_t count = group.clusterFirstPlace.size();
+        if (count <= kFewClusters) return;
+        for (std::size_t cluster = count == kFewClusters + 1 ? 0 : count - 1; cluster < count; ++cluster) {
+            const CNamedPlace& first = m_places[group.clusterFirstPlace[cluster]];
+            if (OnGrid(first)) {
+                m_cells[CellOf(group.index, first)].push_back(static_cast<std::uint32_t>(cluster));
+            } else {
+                group.offGridClusters.push_back(static_cast<std::uint32_t>(cluster));
+            }
         }
     }
 
@@ -164,7 +173,7 @@ CStationClusters ClusterPlaces(const std::vector<CNamedPlace>& places) {
             group.clusterFirstPlace.push_back(place);
             group.clusterStation.push_back(static_cast<std::uint32_t>(result.names.size()));
             result.names.push_back(cluster == 0 ? name : name + "_" + std::to_string(cluster + 1));
-            grid.Add(group, static_cast<std::uint32_t>(cluster));
+            grid.Add(group);
         }
         result.stationOfPlace.push_back(group.clusterStation[cluster]);
     }

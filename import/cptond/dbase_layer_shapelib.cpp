@@ -233,6 +233,8 @@ std::string LayerEncoding(SAHooks& hooks, const std::string& base) {
     return *encoding;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 bool SameLetters(const char* a, const std::string& b) {
     std::size_t i = 0;
     for (; a[i] != '\0' && i < b.size(); ++i) {
@@ -264,6 +266,7 @@ public:
         m_dbf.reset(DBFOpenLL(m_dbfPath.c_str(), "rb", &m_hooks));
         if (!m_dbf) throw CCptondError(CCptondError::notDbase, m_dbfPath);
         RefuseRecordsBeyondTheEnd(size);
+        FindFieldSpans(size);
         if (withPoints) OpenPoints();
     }
 
@@ -282,21 +285,21 @@ public:
 
     // DBFReadTuple loads the record, so a record past the file's end is
     // found here, before shapelib would answer "not deleted" for it.
-    bool IsDeleted(long record) override {
-        if (!DBFReadTuple(m_dbf.get(), static_cast<int>(record))) {
-            throw CCptondError(CCptondError::cutShort, m_dbfPath, record + 1);
-        }
-        return DBFIsRecordDeleted(m_dbf.get(), static_cast<int>(record)) != 0;
-    }
+    bool IsDeleted(long record) override { return Record(record)[0] == '*'; }
 
-    // shapelib keeps one buffer for every value it answers, so the value is
-    // copied before anything else is read.
+    // The field's bytes are taken from the record as read once, not through
+    // DBFReadStringAttribute, which copies and trims every value again: up
+    // to a NUL, blanks removed on both sides as shapelib removes spaces.
     std::string Text(long record, int field) override {
-        const char* value = DBFReadStringAttribute(m_dbf.get(), static_cast<int>(record), field);
-        if (!value) throw CCptondError(CCptondError::cutShort, m_dbfPath, record + 1);
-        std::string_view text(value);
-        const std::size_t first = text.find_first_not_of(" \t");
-        text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+        const char* bytes = Record(record);
+        const CFieldSpan& span = m_fields[static_cast<std::size_t>(field)];
+        const char* begin = bytes + span.offset;
+        const char* end = static_cast<const char*>(std::memchr(begin, '\0', span.width));
+        if (!end) end = begin + span.width;
+        while (begin < end && IsBlank(*begin)) ++begin;
+        while (end - begin >= 8 && std::memcmp(end - 8, "        ", 8) == 0) end -= 8;  // dBase pads with spaces
+        while (end > begin && IsBlank(end[-1])) --end;
+        const std::string_view text(begin, static_cast<std::size_t>(end - begin));
         std::string utf8;
         if (!m_decoder->Decode(text, utf8)) {
             char fieldName[kFieldNameRoom];
@@ -365,6 +368,31 @@ private:
         if (size.records > held) throw CCptondError(CCptondError::cutShort, m_dbfPath, static_cast<long>(held) + 1);
     }
 
+    // Each field's place in the record, as shapelib lays them out: after the
+    // deletion mark, one after another by width; a field that a damaged
+    // header puts past the record's end is cut at that end.
+    void FindFieldSpans(const CTableSize& size) {
+        std::size_t offset = 1;
+        for (int field = 0; field < DBFGetFieldCount(m_dbf.get()); ++field) {
+            int width = 0;
+            DBFGetFieldInfo(m_dbf.get(), field, nullptr, &width, nullptr);
+            const std::size_t start = std::min<std::size_t>(offset, size.recordLength);
+            const std::size_t end = std::min<std::size_t>(offset + static_cast<std::size_t>(std::max(width, 0)), size.recordLength);
+            m_fields.push_back({start, end - start});
+            offset += static_cast<std::size_t>(std::max(width, 0));
+        }
+    }
+
+    // The record's bytes (its record length), read once for all its fields.
+    const char* Record(long record) {
+        if (record != m_recordRead) {
+            m_record = DBFReadTuple(m_dbf.get(), static_cast<int>(record));
+            if (!m_record) throw CCptondError(CCptondError::cutShort, m_dbfPath, record + 1);
+            m_recordRead = record;
+        }
+        return m_record;
+    }
+
     // A layer without a .shp has no points; one with a .shp or .shx whose
     // header is not a shape file's, or that shapelib cannot open (no .shx
     // beside it), is refused.
@@ -398,6 +426,13 @@ private:
     std::unique_ptr<std::remove_pointer_t<DBFHandle>, CCloseDbf> m_dbf;
     std::unique_ptr<std::remove_pointer_t<SHPHandle>, CCloseShp> m_shp;
     long m_shapeCount = 0;
+    struct CFieldSpan {
+        std::size_t offset;
+        std::size_t width;
+    };
+    std::vector<CFieldSpan> m_fields;
+    long m_recordRead = -1;
+    const char* m_record = nullptr;
 };
 
 }  // namespace
