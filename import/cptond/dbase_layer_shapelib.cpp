@@ -293,12 +293,18 @@ public:
     std::string Text(long record, int field) override {
         const char* bytes = Record(record);
         const CFieldSpan& span = m_fields[static_cast<std::size_t>(field)];
+        // dBase pads values with spaces: those go first, eight at a time,
+        // so that the search for a NUL looks at the value alone. Blanks
+        // after a NUL never reach the result, so the order does not matter.
         const char* begin = bytes + span.offset;
-        const char* end = static_cast<const char*>(std::memchr(begin, '\0', span.width));
-        if (!end) end = begin + span.width;
-        while (begin < end && IsBlank(*begin)) ++begin;
-        while (end - begin >= 8 && std::memcmp(end - 8, "        ", 8) == 0) end -= 8;  // dBase pads with spaces
+        const char* end = begin + span.width;
+        while (end - begin >= 8 && std::memcmp(end - 8, "        ", 8) == 0) end -= 8;
         while (end > begin && IsBlank(end[-1])) --end;
+        if (const void* nul = std::memchr(begin, '\0', static_cast<std::size_t>(end - begin))) {
+            end = static_cast<const char*>(nul);
+            while (end > begin && IsBlank(end[-1])) --end;
+        }
+        while (begin < end && IsBlank(*begin)) ++begin;
         const std::string_view text(begin, static_cast<std::size_t>(end - begin));
         std::string utf8;
         if (!m_decoder->Decode(text, utf8)) {
