@@ -24,6 +24,7 @@
 #include "bench/generated_files.h"
 #include "bench/gtfs_bench.h"
 #include "bench/pinyin_bench.h"
+#include "bench/same_name_bench.h"
 #include "bench/osm_bench.h"
 #include "bench/national_feeds.h"
 #include "bench/scale_bench.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     RegisterLoaderBenchmark(results);
     RegisterGtfsBenchmarks();
     RegisterCptondBenchmarks();
+    RegisterSameNameBenchmarks();
     RegisterOsmBenchmarks();
 
     const CGeneratedFile city("city", GenerateCity(kGeneratedRoutes, 7));

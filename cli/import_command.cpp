@@ -8,6 +8,7 @@
 #include "cli/import_messages.h"
 #include "cli/output.h"
 #include "framework/core/output_file.h"
+#include "import/cptond/cptond_messages.h"
 #include "route/route_loader.h"
 
 namespace {
@@ -77,5 +78,6 @@ int RunGtfsImport(const CliOptions& options) {
 
 int RunCptondImport(const CliOptions& options) {
     return RunImport(options, options.folders,
-                     [&options](const EncodeFunction& encode) { return ConvertCptondFolders(options.folders, encode); });
+                     [&options](const EncodeFunction& encode) { return ConvertCptondFolders(options.folders, encode); },
+        kCptondMsgOutputIsSource);
 }

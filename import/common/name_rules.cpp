@@ -1,6 +1,8 @@
 // The naming rules for stations and lines.
 #include "import/common/name_rules.h"
 
+#include <algorithm>
+
 #include "import/common/utf8.h"
 
 namespace {
@@ -23,25 +25,35 @@ bool HasUnreadableByte(const std::string& text) {
 
 }  // namespace
 
+// Characters other than blanks and '$' are copied a run at a time.
 std::string NormalizeName(std::string_view text) {
     std::string name;
     name.reserve(text.size());
     bool pendingBlank = false;
+    std::size_t runStart = 0;  // the first character not yet copied
+    auto copyRun = [&](std::size_t end) {
+        if (end == runStart) return;
+        if (pendingBlank) name += '_';
+        pendingBlank = false;
+        name.append(text.data() + runStart, end - runStart);
+    };
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t start = pos;
         const char32_t c = utf8::Next(text, pos);
+        pos = std::min(pos, text.size());  // a sequence cut by the end of the text
         if (IsWhiteSpace(c)) {
+            copyRun(start);
             pendingBlank = !name.empty();
-            continue;
-        }
-        if (pendingBlank) name += '_';
-        pendingBlank = false;
-        if (c == '$') {
+            runStart = pos;
+        } else if (c == '$') {
+            copyRun(start);
+            if (pendingBlank) name += '_';
+            pendingBlank = false;
             name += kFullWidthDollar;
-        } else {
-            name.append(text, start, pos - start);
+            runStart = pos;
         }
     }
+    copyRun(text.size());
     return name;
 }
 

@@ -107,6 +107,8 @@ void ReadStops(const std::string& path, CCityRecords& city) {
     const int stopIdField = stops.RequiredField("stop_id");
     const int routeIdField = stops.layer->FieldIndex("route_id");
     std::unordered_map<std::string, std::size_t> directionOfKey;
+    std::string lastKey(1, '\0');  // no key begins with NUL
+    std::size_t lastDirection = 0;
     for (long record = 0; record < stops.layer->RecordCount(); ++record) {
         if (stops.layer->IsDeleted(record)) continue;
         ++city.records;
@@ -121,12 +123,22 @@ void ReadStops(const std::string& path, CCityRecords& city) {
         }
         const std::optional<std::string> routeId = stops.Value(record, routeIdField);
         const std::optional<std::string> routeCn = stops.Value(record, routeCnField);
-        const auto [entry, added] = directionOfKey.emplace(DirectionKey(routeId, routeCn), city.directions.size());
-        if (added) city.directions.push_back({routeId, routeCn, {}, false});
-        const bool newPlace = !stopId || !city.places.HasPlace(*stopId);
-        visit.place = city.places.PlaceOf(stopId, newPlace ? stops.layer->Point(record) : CLayerPoint());
+        std::string key = DirectionKey(routeId, routeCn);
+        if (key != lastKey) {  // a route's records mostly follow one another
+            const auto [entry, added] = directionOfKey.emplace(key, city.directions.size());
+            if (added) city.directions.push_back({routeId, routeCn, {}, false});
+            lastDirection = entry->second;
+            lastKey = std::move(key);
+        }
+        const std::optional<std::uint32_t> known = stopId ? city.places.FindPlace(*stopId) : std::nullopt;
+        if (known) {
+            visit.place = *known;
+        } else {
+            const bool listed = stopId && city.places.HasListedLocation(*stopId);
+            visit.place = city.places.AddPlace(stopId, listed ? CLayerPoint() : stops.layer->Point(record));
+        }
         city.places.Vote(visit.place, name);
-        city.directions[entry->second].visits.push_back(visit);
+        city.directions[lastDirection].visits.push_back(visit);
     }
 }
 

@@ -15,6 +15,7 @@ public:
         noStopsLayer,       // file: the folder
         twoStopsLayers,     // file: the folder, detail: the layers' names
         fileUnreadable,     // file: the file; the cause says why
+        notRegularFile,     // file: a layer's file that is a FIFO, device or socket
         notDbase,           // file: the .dbf
         notShape,           // file: the .shp (or its .shx)
         cutShort,           // file, record: the first record that cannot be read

@@ -13,6 +13,7 @@ const char* const kCptondMsgNotAFolder = "”不是文件夹：请给出放着 *
 const char* const kCptondMsgNoStopsLayer = "”中没有 *_stops.dbf 文件";
 const char* const kCptondMsgTwoStopsLayers = "”中有不止一个 *_stops.dbf 文件：";
 const char* const kCptondMsgFileUnreadable = "无法读取文件“";
+const char* const kCptondMsgNotRegularFile = "不是普通的文件（而是管道、设备等），不能作为图层读取";
 const char* const kCptondMsgNotDbase = "不是 dBase 文件，或者文件不完整";
 const char* const kCptondMsgNotShape = "不是 shape 文件，或者文件不完整，或者缺少同名的 .shx 文件";
 const char* const kCptondMsgCutShort = "文件不完整，读不到这条记录";
@@ -22,6 +23,7 @@ const char* const kCptondMsgInvalidText = " 的内容不是有效的 ";
 const char* const kCptondMsgBadSequence = "sequence 不是数字：";
 const char* const kCptondMsgNotSupported = "这个版本的 kelvaro-query 不能读取 shapefile 图层，无法转换文件夹“";
 const char* const kCptondMsgSummary = "转换完成：";
+const char* const kCptondMsgOutputIsSource = "输出文件不能是 CPTOND 数据自己的文件：“";
 
 namespace {
 
@@ -54,6 +56,7 @@ CImportMessage DescribeCptondError(const CCptondError& error) {
             return CImportMessage().Text("文件夹“").Path(error.m_file).Text(kCptondMsgTwoStopsLayers).Path(error.m_detail).Text("。");
         case CCptondError::fileUnreadable:
             return CImportMessage().Text(kCptondMsgFileUnreadable).Path(error.m_file).Text("”：" + FileCause(error) + "。");
+        case CCptondError::notRegularFile: return FilePlace(error).Text(std::string(kCptondMsgNotRegularFile) + "。");
         case CCptondError::notDbase: return FilePlace(error).Text(std::string(kCptondMsgNotDbase) + "。");
         case CCptondError::notShape: return FilePlace(error).Text(std::string(kCptondMsgNotShape) + "。");
         case CCptondError::cutShort: return FilePlace(error).Text(std::string(kCptondMsgCutShort) + "。");

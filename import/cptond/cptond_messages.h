@@ -14,6 +14,7 @@ extern const char* const kCptondMsgNotAFolder;
 extern const char* const kCptondMsgNoStopsLayer;
 extern const char* const kCptondMsgTwoStopsLayers;
 extern const char* const kCptondMsgFileUnreadable;
+extern const char* const kCptondMsgNotRegularFile;
 extern const char* const kCptondMsgNotDbase;
 extern const char* const kCptondMsgNotShape;
 extern const char* const kCptondMsgCutShort;
@@ -23,6 +24,8 @@ extern const char* const kCptondMsgInvalidText;
 extern const char* const kCptondMsgBadSequence;
 extern const char* const kCptondMsgNotSupported;
 extern const char* const kCptondMsgSummary;
+// The output file named as one of the layers.
+extern const char* const kCptondMsgOutputIsSource;
 
 // One sentence, ending in "。".
 CImportMessage DescribeCptondError(const CCptondError& error);

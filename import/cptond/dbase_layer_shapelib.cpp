@@ -6,11 +6,15 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <memory>
-#include <vector>
 #include <optional>
+#include <system_error>
 #include <type_traits>
+#include <vector>
 
 #include <shapefil.h>
 
@@ -143,8 +147,22 @@ CFileException::Cause CauseOfErrno(int error) {
     }
 }
 
-// A companion file (.cpg, .shp) beside the .dbf: the extension as written
-// in lower case, else in upper case, as shapelib itself looks for them.
+// Opening a FIFO blocks until someone writes to it, and a device or socket
+// is no layer either; every file is looked at before it is opened, and one
+// that is there but not a regular file is refused by name. A file that is
+// not there is left to the open, which says so.
+void RefuseUnlessRegular(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(std::filesystem::u8path(path), error).type();
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found &&
+        type != std::filesystem::file_type::none) {
+        throw CCptondError(CCptondError::notRegularFile, path);
+    }
+}
+
+// A companion file (.cpg, .shp, .shx) beside the .dbf: the extension as
+// written in lower case, else in upper case, as shapelib itself looks for
+// them; the one shapelib would open must be a regular file.
 struct CCompanion {
     std::string path;
     SAFile file = nullptr;
@@ -154,6 +172,7 @@ CCompanion OpenCompanion(SAHooks& hooks, const std::string& base, const char* lo
     CCompanion companion;
     for (const char* extension : {lower, upper}) {
         companion.path = base + extension;
+        RefuseUnlessRegular(companion.path);
         errno = 0;
         companion.file = hooks.FOpen(companion.path.c_str(), "rb");
         if (companion.file || errno != ENOENT) break;
@@ -164,6 +183,37 @@ CCompanion OpenCompanion(SAHooks& hooks, const std::string& base, const char* lo
     }
     if (!companion.file) companion.path = base + lower;
     return companion;
+}
+
+// Reads up to size bytes from the start of the file; the number read.
+std::size_t ReadStart(SAHooks& hooks, SAFile file, unsigned char* bytes, std::size_t size) {
+    if (hooks.FSeek(file, 0, SEEK_SET) != 0) return 0;
+    return static_cast<std::size_t>(hooks.FRead(bytes, 1, static_cast<SAOffset>(size), file));
+}
+
+std::uint32_t BigEndian32(const unsigned char* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+           static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
+std::uint32_t LittleEndian(const unsigned char* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
+    return value;
+}
+
+// The 100-byte header that .shp and .shx files share: file code 9994,
+// version 1000, a shape type of the format, and a length (in 16-bit words)
+// of at least the header. shapelib reads the header without looking at
+// these, so a file of zero bytes would pass as a layer without points.
+bool IsShapeHeader(SAHooks& hooks, SAFile file) {
+    unsigned char header[100];
+    if (ReadStart(hooks, file, header, sizeof header) != sizeof header) return false;
+    const std::uint32_t shapeType = LittleEndian(header + 32, 4);
+    const std::uint32_t kShapeTypes[] = {0, 1, 3, 5, 8, 11, 13, 15, 18, 21, 23, 25, 28, 31};
+    const bool knownType = std::find(std::begin(kShapeTypes), std::end(kShapeTypes), shapeType) != std::end(kShapeTypes);
+    return BigEndian32(header) == 9994 && LittleEndian(header + 28, 4) == 1000 && knownType &&
+           BigEndian32(header + 24) >= sizeof header / 2;
 }
 
 // The encoding the layer's .cpg names; UTF-8 without one, or with an empty one.
@@ -182,6 +232,8 @@ std::string LayerEncoding(SAHooks& hooks, const std::string& base) {
     if (!encoding) throw CCptondError(CCptondError::unknownCodePage, cpg.path, 0, CodePageName(bytes).substr(0, 40));
     return *encoding;
 }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool SameLetters(const char* a, const std::string& b) {
     std::size_t i = 0;
@@ -206,12 +258,15 @@ class CShapelibLayer : public CDbaseLayer {
 public:
     CShapelibLayer(const std::string& dbfPath, bool withPoints)
         : m_hooks(FileHooks()), m_dbfPath(dbfPath), m_base(dbfPath.substr(0, dbfPath.size() - 4)) {
-        CheckReadable();
+        RefuseUnlessRegular(m_dbfPath);
+        const CTableSize size = ReadTableSize();
         m_encoding = LayerEncoding(m_hooks, m_base);
         m_decoder = std::make_unique<CTextDecoder>(m_encoding);
         if (!m_decoder->IsValid()) throw CCptondError(CCptondError::unknownCodePage, m_base + ".cpg", 0, m_encoding);
         m_dbf.reset(DBFOpenLL(m_dbfPath.c_str(), "rb", &m_hooks));
         if (!m_dbf) throw CCptondError(CCptondError::notDbase, m_dbfPath);
+        RefuseRecordsBeyondTheEnd(size);
+        FindFieldSpans(size);
         if (withPoints) OpenPoints();
     }
 
@@ -230,21 +285,27 @@ public:
 
     // DBFReadTuple loads the record, so a record past the file's end is
     // found here, before shapelib would answer "not deleted" for it.
-    bool IsDeleted(long record) override {
-        if (!DBFReadTuple(m_dbf.get(), static_cast<int>(record))) {
-            throw CCptondError(CCptondError::cutShort, m_dbfPath, record + 1);
-        }
-        return DBFIsRecordDeleted(m_dbf.get(), static_cast<int>(record)) != 0;
-    }
+    bool IsDeleted(long record) override { return Record(record)[0] == '*'; }
 
-    // shapelib keeps one buffer for every value it answers, so the value is
-    // copied before anything else is read.
+    // The field's bytes are taken from the record as read once, not through
+    // DBFReadStringAttribute, which copies and trims every value again: up
+    // to a NUL, blanks removed on both sides as shapelib removes spaces.
     std::string Text(long record, int field) override {
-        const char* value = DBFReadStringAttribute(m_dbf.get(), static_cast<int>(record), field);
-        if (!value) throw CCptondError(CCptondError::cutShort, m_dbfPath, record + 1);
-        std::string_view text(value);
-        const std::size_t first = text.find_first_not_of(" \t");
-        text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+        const char* bytes = Record(record);
+        const CFieldSpan& span = m_fields[static_cast<std::size_t>(field)];
+        // dBase pads values with spaces: those go first, eight at a time,
+        // so that the search for a NUL looks at the value alone. Blanks
+        // after a NUL never reach the result, so the order does not matter.
+        const char* begin = bytes + span.offset;
+        const char* end = begin + span.width;
+        while (end - begin >= 8 && std::memcmp(end - 8, "        ", 8) == 0) end -= 8;
+        while (end > begin && IsBlank(end[-1])) --end;
+        if (const void* nul = std::memchr(begin, '\0', static_cast<std::size_t>(end - begin))) {
+            end = static_cast<const char*>(nul);
+            while (end > begin && IsBlank(end[-1])) --end;
+        }
+        while (begin < end && IsBlank(*begin)) ++begin;
+        const std::string_view text(begin, static_cast<std::size_t>(end - begin));
         std::string utf8;
         if (!m_decoder->Decode(text, utf8)) {
             char fieldName[kFieldNameRoom];
@@ -274,25 +335,86 @@ public:
     }
 
 private:
+    // What the table's header claims, beside the file's real size.
+    struct CTableSize {
+        std::uint64_t records = 0;
+        std::uint64_t headerLength = 0;
+        std::uint64_t recordLength = 0;
+        std::uint64_t fileBytes = 0;
+    };
+
     // shapelib cannot tell a file that is not there from one it cannot read;
-    // the hooks' own open can, and says why.
-    void CheckReadable() {
+    // the hooks' own open can, and says why. The header's counts are read
+    // here too, for RefuseRecordsBeyondTheEnd.
+    CTableSize ReadTableSize() {
         errno = 0;
         SAFile file = m_hooks.FOpen(m_dbfPath.c_str(), "rb");
         if (!file) {
             throw CCptondError::FromFileException(CCptondError::fileUnreadable, m_dbfPath,
                                                   CFileException(CauseOfErrno(errno), errno, m_dbfPath));
         }
+        CTableSize size;
+        unsigned char header[12];
+        if (ReadStart(m_hooks, file, header, sizeof header) == sizeof header) {
+            size.records = LittleEndian(header + 4, 4);
+            size.headerLength = LittleEndian(header + 8, 2);
+            size.recordLength = LittleEndian(header + 10, 2);
+        }
+        if (m_hooks.FSeek(file, 0, SEEK_END) == 0) size.fileBytes = static_cast<std::uint64_t>(m_hooks.FTell(file));
         m_hooks.FClose(file);
+        return size;
     }
 
-    // A layer without a .shp has no points; one with a .shp that shapelib
-    // cannot open (no .shx beside it, or not a shape file) is refused.
+    // A header that claims more records than the file holds (a download cut
+    // short, or a damaged count such as 2^31) is refused at the first record
+    // the file cannot hold, before any record is read.
+    void RefuseRecordsBeyondTheEnd(const CTableSize& size) const {
+        if (size.recordLength == 0 || size.headerLength > size.fileBytes) return;  // shapelib refused these
+        const std::uint64_t held = (size.fileBytes - size.headerLength) / size.recordLength;
+        if (size.records > held) throw CCptondError(CCptondError::cutShort, m_dbfPath, static_cast<long>(held) + 1);
+    }
+
+    // Each field's place in the record, as shapelib lays them out: after the
+    // deletion mark, one after another by width; a field that a damaged
+    // header puts past the record's end is cut at that end.
+    void FindFieldSpans(const CTableSize& size) {
+        std::size_t offset = 1;
+        for (int field = 0; field < DBFGetFieldCount(m_dbf.get()); ++field) {
+            int width = 0;
+            DBFGetFieldInfo(m_dbf.get(), field, nullptr, &width, nullptr);
+            const std::size_t start = std::min<std::size_t>(offset, size.recordLength);
+            const std::size_t end = std::min<std::size_t>(offset + static_cast<std::size_t>(std::max(width, 0)), size.recordLength);
+            m_fields.push_back({start, end - start});
+            offset += static_cast<std::size_t>(std::max(width, 0));
+        }
+    }
+
+    // The record's bytes (its record length), read once for all its fields.
+    const char* Record(long record) {
+        if (record != m_recordRead) {
+            m_record = DBFReadTuple(m_dbf.get(), static_cast<int>(record));
+            if (!m_record) throw CCptondError(CCptondError::cutShort, m_dbfPath, record + 1);
+            m_recordRead = record;
+        }
+        return m_record;
+    }
+
+    // A layer without a .shp has no points; one with a .shp or .shx whose
+    // header is not a shape file's, or that shapelib cannot open (no .shx
+    // beside it), is refused.
     void OpenPoints() {
         const CCompanion shp = OpenCompanion(m_hooks, m_base, ".shp", ".SHP");
         if (!shp.file) return;
+        const bool shpHeader = IsShapeHeader(m_hooks, shp.file);
         m_hooks.FClose(shp.file);
         m_shpPath = shp.path;
+        if (!shpHeader) throw CCptondError(CCptondError::notShape, m_shpPath);
+        const CCompanion shx = OpenCompanion(m_hooks, m_base, ".shx", ".SHX");
+        if (shx.file) {
+            const bool shxHeader = IsShapeHeader(m_hooks, shx.file);
+            m_hooks.FClose(shx.file);
+            if (!shxHeader) throw CCptondError(CCptondError::notShape, shx.path);
+        }
         m_shp.reset(SHPOpenLL(m_shpPath.c_str(), "rb", &m_hooks));
         if (!m_shp) throw CCptondError(CCptondError::notShape, m_shpPath);
         int shapeType = 0;
@@ -310,6 +432,13 @@ private:
     std::unique_ptr<std::remove_pointer_t<DBFHandle>, CCloseDbf> m_dbf;
     std::unique_ptr<std::remove_pointer_t<SHPHandle>, CCloseShp> m_shp;
     long m_shapeCount = 0;
+    struct CFieldSpan {
+        std::size_t offset;
+        std::size_t width;
+    };
+    std::vector<CFieldSpan> m_fields;
+    long m_recordRead = -1;
+    const char* m_record = nullptr;
 };
 
 }  // namespace

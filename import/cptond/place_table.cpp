@@ -3,28 +3,37 @@
 
 #include "import/common/name_rules.h"
 
-std::uint32_t CPlaceTable::PlaceOf(const std::optional<std::string>& stopId, const CLayerPoint& firstPoint) {
-    if (stopId) {
-        const auto found = m_byStopId.find(*stopId);
-        if (found != m_byStopId.end()) return found->second;
-    }
+std::optional<std::uint32_t> CPlaceTable::FindPlace(const std::string& stopId) const {
+    const auto found = m_byStopId.find(stopId);
+    if (found == m_byStopId.end()) return std::nullopt;
+    return found->second;
+}
+
+std::uint32_t CPlaceTable::AddPlace(const std::optional<std::string>& stopId, const CLayerPoint& firstPoint) {
     const auto place = static_cast<std::uint32_t>(m_places.size());
     m_places.push_back({stopId, firstPoint, {}});
     if (stopId) m_byStopId.emplace(*stopId, place);
     return place;
 }
 
+bool CPlaceTable::HasListedLocation(const std::string& stopId) const {
+    const auto listing = m_listings.find(stopId);
+    return listing != m_listings.end() && listing->second.point.located;
+}
+
+// A place's records mostly give one or two names, so the place's own votes
+// are looked through before the table of every name.
 void CPlaceTable::Vote(std::uint32_t place, const std::string& name) {
     if (name.empty()) return;
-    const auto [entry, added] = m_nameIndex.emplace(name, static_cast<std::uint32_t>(m_names.size()));
-    if (added) m_names.push_back(name);
     auto& votes = m_places[place].votes;
     for (auto& vote : votes) {
-        if (vote.first == entry->second) {
+        if (m_names[vote.first] == name) {
             ++vote.second;
             return;
         }
     }
+    const auto [entry, added] = m_nameIndex.emplace(name, static_cast<std::uint32_t>(m_names.size()));
+    if (added) m_names.push_back(name);
     votes.emplace_back(entry->second, 1);
 }
 

@@ -16,11 +16,15 @@
 
 class CPlaceTable {
 public:
-    // The place of a record, created on its first record with that record's
-    // point. stopId is the value as read, without "[]" or empty ones.
-    std::uint32_t PlaceOf(const std::optional<std::string>& stopId, const CLayerPoint& firstPoint);
-    // True when the stop_id already has a place (its point is not needed).
-    bool HasPlace(const std::string& stopId) const { return m_byStopId.count(stopId) != 0; }
+    // The place of a stop_id met before, if any.
+    std::optional<std::uint32_t> FindPlace(const std::string& stopId) const;
+    // A new place, for the first record of a stop_id (the value as read,
+    // without "[]" or empty ones) or for a record without one, standing at
+    // that record's point.
+    std::uint32_t AddPlace(const std::optional<std::string>& stopId, const CLayerPoint& firstPoint);
+    // True when the place's location is its stops_unique listing's, so that
+    // its first record's point is not needed.
+    bool HasListedLocation(const std::string& stopId) const;
     // One record's name for its place, after the naming rule; empty names
     // are no vote.
     void Vote(std::uint32_t place, const std::string& name);

@@ -91,7 +91,32 @@ check "missing folder: message" "kelvaro-query: 无法读取文件夹“$(p "$wo
 
 err=$(tool --import-cptond "$(p "$bus")" -o "$(p "$bus/sc_bus_stops.dbf")" 2>&1); status=$?
 check "a layer as output: status" 1 "$status"
+check "a layer as output: message" "kelvaro-query: 输出文件不能是 CPTOND 数据自己的文件：“$(p "$bus/sc_bus_stops.dbf")”。" "$err"
 check "a layer as output: layer kept" "$(od -An -tx1 <"$city/bus/sc_bus_stops.dbf" | md5sum)" "$(od -An -tx1 <"$bus/sc_bus_stops.dbf" | md5sum)"
+
+# Hostile layers: a shape file of zero bytes beside a valid index, a dBase
+# header claiming 2^31 records, and (natively) a FIFO named like each file a
+# layer is read from, which would block the open forever.
+hostile() {
+  rm -rf "$work/hostile"; cp -r "$bus" "$work/hostile"
+}
+hostile; head -c 1000 /dev/zero >"$work/hostile/sc_bus_stops.shp"
+err=$(tool --import-cptond "$(p "$work/hostile")" -o "$(p "$work/kept.txt")" 2>&1); status=$?
+check "a .shp of zero bytes: status" 1 "$status"
+check "a .shp of zero bytes: message" "kelvaro-query: “$(p "$work/hostile")/sc_bus_stops.shp”：不是 shape 文件，或者文件不完整，或者缺少同名的 .shx 文件。" "$err"
+hostile; printf '\000\000\000\200' | dd of="$work/hostile/sc_bus_stops.dbf" bs=1 seek=4 conv=notrunc 2>/dev/null
+err=$(tool --import-cptond "$(p "$work/hostile")" -o "$(p "$work/kept.txt")" 2>&1); status=$?
+check "2^31 records claimed: status" 1 "$status"
+check "2^31 records claimed: message" "kelvaro-query: “$(p "$work/hostile")/sc_bus_stops.dbf” 第 19 条记录：文件不完整，读不到这条记录。" "$err"
+if [ "$windows" -eq 0 ]; then
+  for name in sc_bus_stops.dbf sc_bus_stops.shp sc_bus_stops.shx sc_bus_stops.cpg sc_bus_routes.dbf sc_bus_stops_unique.dbf; do
+    hostile; rm "$work/hostile/$name"; mkfifo "$work/hostile/$name"
+    err=$(timeout 20 "$tool" --import-cptond "$work/hostile" -o "$work/kept.txt" 2>&1); status=$?
+    check "a FIFO as $name: status" 1 "$status"
+    check "a FIFO as $name: message" "kelvaro-query: “$work/hostile/$name”：不是普通的文件（而是管道、设备等），不能作为图层读取。" "$err"
+  done
+fi
+check "hostile layers: existing file untouched" "old bytes" "$(cat "$work/kept.txt")"
 
 tool --import-cptond "$(p "$bus")" --encoding NO-SUCH >/dev/null 2>&1; check "unknown encoding" 2 $?
 tool --import-cptond >/dev/null 2>&1; check "no folder is wrong usage" 2 $?

@@ -167,9 +167,10 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
     // kelvaro-query --import-cptond.
     for (const char* message :
          {kCptondMsgFolderUnreadable, kCptondMsgFolderMissing, kCptondMsgNotAFolder, kCptondMsgNoStopsLayer,
-          kCptondMsgTwoStopsLayers, kCptondMsgFileUnreadable, kCptondMsgNotDbase, kCptondMsgNotShape, kCptondMsgCutShort,
-          kCptondMsgUnknownCodePage, kCptondMsgMissingField, kCptondMsgInvalidText, kCptondMsgBadSequence,
-          kCptondMsgNotSupported, kCptondMsgSummary}) {
+          kCptondMsgTwoStopsLayers, kCptondMsgFileUnreadable, kCptondMsgNotRegularFile, kCptondMsgNotDbase,
+          kCptondMsgNotShape, kCptondMsgCutShort, kCptondMsgUnknownCodePage, kCptondMsgMissingField,
+          kCptondMsgInvalidText, kCptondMsgBadSequence, kCptondMsgNotSupported, kCptondMsgSummary,
+          kCptondMsgOutputIsSource}) {
         messages.push_back(message);
     }
     // kelvaro-query --import-osm.

@@ -2,8 +2,13 @@
 // record where one applies, and leaves no data file.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "import/cptond/cptond_messages.h"
 #include "tests/unit/cptond/cptond_test_support.h"
@@ -128,6 +133,72 @@ TEST(CptondErrorsTest, FilesThatAreNotDbaseOrShapeFilesOrAreCutShortAreRefused) 
     EXPECT_EQ(ConvertCity({noIndex.Path()}), "error: “" + noIndex.File("gz_bus_stops.shp") +
                                                  "”：不是 shape 文件，或者文件不完整，或者缺少同名的 .shx 文件。");
 }
+
+// A header that claims more records than the file holds is refused at the
+// first record it cannot hold, however large the claim.
+TEST(CptondErrorsTest, ARecordCountBeyondTheFileIsRefusedAtTheFirstMissingRecord) {
+    for (const std::string& count : {std::string("\x03\0\0\0", 4), std::string("\0\0\0\x80", 4),
+                                    std::string("\xff\xff\xff\xff", 4)}) {
+        CTestCityFolder folder;
+        folder.WriteStops(TwoStops());
+        std::string dbf = folder.ReadBytes("gz_bus_stops.dbf");
+        dbf.replace(4, 4, count);
+        folder.WriteBytes("gz_bus_stops.dbf", dbf);
+        EXPECT_EQ(ConvertCity({folder.Path()}),
+                  "error: “" + folder.File("gz_bus_stops.dbf") + "” 第 3 条记录：文件不完整，读不到这条记录。");
+    }
+}
+
+// shapelib reads a shape file's header without checking it; one that is
+// not a shape file's is refused, so that no point is silently dropped.
+TEST(CptondErrorsTest, ShapeFilesWithAWrongHeaderAreRefused) {
+    const struct {
+        const char* what;
+        const char* file;
+        std::size_t offset;
+        std::string bytes;  // written over the valid file; empty: the file becomes 1,000 zero bytes
+    } cases[] = {
+        {"a .shp of zero bytes beside a valid .shx", "gz_bus_stops.shp", 0, ""},
+        {"a .shx of zero bytes", "gz_bus_stops.shx", 0, ""},
+        {"the file code", "gz_bus_stops.shp", 3, "\x0b"},
+        {"the version", "gz_bus_stops.shp", 28, std::string("\xe9\x03\0\0", 4)},
+        {"the shape type", "gz_bus_stops.shp", 32, std::string("\x02\0\0\0", 4)},
+        {"a length shorter than the header", "gz_bus_stops.shx", 24, std::string("\0\0\0\x31", 4)},
+    };
+    for (const auto& c : cases) {
+        CTestCityFolder folder;
+        folder.WriteStops(TwoStops());
+        std::string bytes = folder.ReadBytes(c.file);
+        if (c.bytes.empty()) {
+            bytes.assign(1000, '\0');
+        } else {
+            bytes.replace(c.offset, c.bytes.size(), c.bytes);
+        }
+        folder.WriteBytes(c.file, bytes);
+        EXPECT_EQ(ConvertCity({folder.Path()}), "error: “" + folder.File(c.file) +
+                                                     "”：不是 shape 文件，或者文件不完整，或者缺少同名的 .shx 文件。")
+            << c.what;
+    }
+}
+
+#ifndef _WIN32
+// Opening a FIFO would wait for a writer forever; each file a layer is read
+// from is refused by name when it is not a regular file.
+TEST(CptondErrorsTest, AFifoInPlaceOfALayersFileIsRefusedByName) {
+    for (const char* name : {"gz_bus_stops.dbf", "gz_bus_stops.shp", "gz_bus_stops.shx", "gz_bus_stops.cpg",
+                             "gz_bus_routes.dbf", "gz_bus_routes.cpg", "gz_bus_stops_unique.dbf"}) {
+        CTestCityFolder folder;
+        folder.WriteStops(TwoStops());
+        folder.WriteRoutes({{"1", "1"}});
+        folder.WriteUnique({{"A", "a", CTestPoint{23, 113}}});
+        std::remove(folder.File(name).c_str());
+        ASSERT_EQ(mkfifo(folder.File(name).c_str(), 0600), 0) << name;
+        EXPECT_EQ(ConvertCity({folder.Path()}),
+                  "error: “" + folder.File(name) + "”：不是普通的文件（而是管道、设备等），不能作为图层读取。")
+            << name;
+    }
+}
+#endif
 
 TEST(CptondErrorsTest, ALayerWithoutShapesHasNoCoordinates) {
     CTestCityFolder folder;

@@ -166,13 +166,26 @@ TEST(CptondEncodingTest, LayersAreDecodedByTheirCpgAndWrittenInTheOutputEncoding
     }
 }
 
-TEST(CptondEncodingTest, AValueEndsAtANulByte) {
-    CTestCityFolder folder;
-    folder.WriteStops({Visit("r1", "1", "1", "A", u8"甲#尾"), Visit("r1", "1", "2", "B", u8"乙")});
-    std::string dbf = folder.ReadBytes("gz_bus_stops.dbf");
-    dbf[dbf.find('#')] = '\0';
-    folder.WriteBytes("gz_bus_stops.dbf", dbf);
-    EXPECT_EQ(ConvertCity({folder.Path()}), "1 甲 乙\n");
+// Values are taken from the record in place; '#' stands for a NUL byte.
+TEST(CptondEncodingTest, AValueEndsAtANulByteAndLosesItsBlanks) {
+    const struct {
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {u8"甲#尾", "1 甲 乙\n"},
+        {u8" \t 甲 \t#  尾  ", "1 甲 乙\n"},
+        {u8"\t甲 丙\t", "1 甲_丙 乙\n"},
+        {u8"#甲", "1 A 乙\n"},
+        {u8"甲        ########", "1 甲 乙\n"},
+    };
+    for (const auto& c : cases) {
+        CTestCityFolder folder;
+        folder.WriteStops({Visit("r1", "1", "1", "A", c.value), Visit("r1", "1", "2", "B", u8"乙")});
+        std::string dbf = folder.ReadBytes("gz_bus_stops.dbf");
+        for (std::size_t hash = dbf.find('#'); hash != std::string::npos; hash = dbf.find('#', hash)) dbf[hash] = '\0';
+        folder.WriteBytes("gz_bus_stops.dbf", dbf);
+        EXPECT_EQ(ConvertCity({folder.Path()}), c.expected) << c.value;
+    }
 }
 
 TEST(CptondFoldersTest, BusAndMetroMakeOneFileWithPlacesAndListingsShared) {
