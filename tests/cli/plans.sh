@@ -12,13 +12,8 @@ src=$2
 source "$2/tests/check.sh"
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 
-windows=0
-case $tool in *.exe) windows=1; export WINEDEBUG=${WINEDEBUG:--all} ;; esac
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-winpath() { local path; path=$(realpath -m "$1"); printf 'Z:%s' "${path//\//\\}"; }
 
 # run [--stdin FILE] ARGS...: the tool with the data file given as
 # DATA=path among the arguments; stdout in $out (as UTF-8 without CR; JSON
