@@ -32,12 +32,35 @@ BOOL CALLBACK CollectStaticText(HWND hChild, LPARAM lParam) {
     return TRUE;
 }
 
+}  // namespace
+
+HWND FindShownMenu(DWORD dwProcessId) {
+    struct CSearch {
+        DWORD dwProcessId;
+        HWND hFound;
+    } search{dwProcessId, nullptr};
+    ::EnumWindows(
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto* pSearch = reinterpret_cast<CSearch*>(lParam);
+            DWORD dwProcessId = 0;
+            ::GetWindowThreadProcessId(hWnd, &dwProcessId);
+            wchar_t className[16] = {};
+            ::GetClassNameW(hWnd, className, 16);
+            if (dwProcessId != pSearch->dwProcessId || !::IsWindowVisible(hWnd) ||
+                std::wstring(className) != L"#32768") {
+                return TRUE;
+            }
+            pSearch->hFound = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
+
 bool CaptureWindow(HWND hWnd, CRgbImage& image) {
     RECT rect{};
     return ::GetWindowRect(hWnd, &rect) && CaptureScreenRect(rect, image);
 }
-
-}  // namespace
 
 HWND FindProcessWindow(DWORD dwProcessId, const std::wstring& caption) {
     CCaptionSearch search{dwProcessId, &caption, nullptr};

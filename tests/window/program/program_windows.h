@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/window/program/png_writer.h"
+
 // The visible top-level window of the process with exactly this caption;
 // null when there is none (now, or at the deadline).
 HWND FindProcessWindow(DWORD dwProcessId, const std::wstring& caption);
@@ -24,6 +26,12 @@ std::vector<std::wstring> ListBoxItems(HWND hList);
 // Clicks a push button of a dialog or message box, as the mouse would.
 void ClickButton(HWND hDialog, int nID);
 
+// The popup menu of the process that is showing; null when none is.
+HWND FindShownMenu(DWORD dwProcessId);
+
+// The window as the screen shows it, frame included, taken at once; false
+// when the system refuses the copy.
+bool CaptureWindow(HWND hWnd, CRgbImage& image);
 // The window as the screen shows it, written as OUTPUT_DIR/NAME.png once it
 // has had time to paint; answers the path, empty when that failed.
 std::string SaveScreenshot(HWND hWnd, const std::string& name);

@@ -189,6 +189,18 @@ std::wstring Ask(const CKelvaroProcess& program, const std::wstring& start, cons
     return PressShow(program);
 }
 
+void ChooseRankedPlans(const CKelvaroProcess& program) {
+    SendWithDeadline(program.MainWindow(), WM_COMMAND, MAKEWPARAM(kRankedPlansCommand, 0), 0);
+}
+
+HWND OpenSettingsMenu(const CKelvaroProcess& program) {
+    // The letter is the popup's mnemonic, "设置(&S)".
+    ::PostMessageW(program.MainWindow(), WM_SYSCOMMAND, SC_KEYMENU, 's');
+    HWND hMenu = nullptr;
+    WaitUntil([&] { return (hMenu = FindShownMenu(program.ProcessId())) != nullptr; });
+    return hMenu;
+}
+
 HWND VisibleSuggestionList(const CKelvaroProcess& program) {
     struct CSearch {
         HWND hOwner;
