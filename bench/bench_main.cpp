@@ -24,6 +24,7 @@
 #include "bench/generated_files.h"
 #include "bench/gtfs_bench.h"
 #include "bench/pinyin_bench.h"
+#include "bench/plans_bench.h"
 #include "bench/osm_bench.h"
 #include "bench/national_feeds.h"
 #include "bench/scale_bench.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     std::string scaleFolder;
     const bool bWriteScaleFiles = TakeOption(argc, argv, "write_scale_files", scaleFolder);
     const bool bPinyinOnly = TakeOption(argc, argv, "pinyin", value);
+    const bool bPlansOnly = TakeOption(argc, argv, "plans", value);
     std::string cptondFolder;
     const bool bWriteCptondCities = TakeOption(argc, argv, "write_cptond_cities", cptondFolder);
     std::string nationalFolder;
@@ -87,6 +89,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (bPlansOnly) {
+        RegisterPlansBenchmarks("guangzhou", data + "/guangzhou_bus.txt");
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        PrintPlansSummary();
+        return 0;
+    }
     RegisterPinyinBenchmarks("guangzhou", data + "/guangzhou_bus.txt");
     if (bPinyinOnly) {
         benchmark::RunSpecifiedBenchmarks();
@@ -94,6 +103,7 @@ int main(int argc, char** argv) {
         PrintPinyinSummary();
         return 0;
     }
+    RegisterPlansBenchmarks("guangzhou", data + "/guangzhou_bus.txt");
     RegisterLoaderBenchmark(results);
     RegisterGtfsBenchmarks();
     RegisterCptondBenchmarks();
@@ -132,5 +142,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     PrintSummary(results);
     PrintPinyinSummary();
+    PrintPlansSummary();
     return 0;
 }

@@ -1,11 +1,15 @@
 // Parsing of kelvaro-query's arguments.
 #include "cli/options.h"
 
+#include <string>
+
 #include "import/osm/osm_text.h"
 
 const char* const kUsageText =
-    "usage: kelvaro-query [--max-changes N] [--raw] [--encoding NAME] DATAFILE START END\n"
-    "       kelvaro-query --batch [--max-changes N] [--raw] [--encoding NAME] DATAFILE\n"
+    "usage: kelvaro-query [--max-changes N] [--plans [--top N] [--json]] [--raw] [--encoding NAME]\n"
+    "                     DATAFILE START END\n"
+    "       kelvaro-query --batch [--max-changes N] [--plans [--top N] [--json]] [--raw]\n"
+    "                     [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --dump [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --stations [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --find TEXT [--raw] [--encoding NAME] DATAFILE\n"
@@ -17,6 +21,14 @@ const char* const kUsageText =
     "\n"
     "  START and END each name a station, or a route when they begin with \"$\".\n"
     "  --max-changes N  transfer limit, 0 to 3 (default 2)\n"
+    "  --plans          between two stations, the plans a rider can follow: each line\n"
+    "                   is routes that run that way, with the stops of every leg;\n"
+    "                   fewest changes first, then fewest stops; lines listed both\n"
+    "                   ways (the same name before \"(\") count as one-way each, a\n"
+    "                   route ending where it starts as a loop; routes that ride\n"
+    "                   alike are shown together, joined by \"/\"\n"
+    "  --top N          at most N plans (default 10, 0 for all)\n"
+    "  --json           with --plans: one JSON object a query, one a line, in UTF-8\n"
     "  --batch          queries from standard input, one a line: START, TAB, END\n"
     "  --dump           every route of the file: name, then TAB and each station\n"
     "  --stations       every distinct station, in order of first appearance\n"
@@ -42,6 +54,30 @@ bool ParseMaxChanges(const std::string& text, int& value) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '3') return false;
     value = text[0] - '0';
     return true;
+}
+
+// A count of plans: decimal digits, at most 9 of them.
+bool ParsePlanCount(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    value = std::stoi(text);
+    return true;
+}
+
+// --plans, --top and --json belong to the queries, and JSON is UTF-8.
+bool CheckPlanOptions(const CliOptions& options, std::string& error) {
+    const bool querying = options.mode == CliOptions::Mode::query || options.mode == CliOptions::Mode::batch;
+    if (options.plans && !querying) {
+        error = "--plans is only for queries and --batch";
+    } else if (options.topGiven && !options.plans) {
+        error = "--top is only for --plans";
+    } else if (options.json && !options.plans) {
+        error = "--json is only for --plans";
+    } else if (options.json && options.raw) {
+        error = "--json cannot be combined with --raw (JSON is UTF-8)";
+    } else {
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -110,6 +146,16 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
             }
         } else if (arg == "--raw") {
             options.raw = true;
+        } else if (arg == "--plans") {
+            options.plans = true;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--top") {
+            if (i + 1 >= args.size() || !ParsePlanCount(args[++i], options.planCount)) {
+                error = "--top takes a number of plans, 0 for all";
+                return false;
+            }
+            options.topGiven = true;
         } else if (arg == "--max-changes" || arg == "--encoding") {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a value";
@@ -142,6 +188,7 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
         error = "--osm-routes and --osm-name-keys are only for --import-osm";
         return false;
     }
+    if (!CheckPlanOptions(options, error)) return false;
     if (options.mode == Mode::importCptond) {
         if (positional.empty()) {
             error = "no folder given";

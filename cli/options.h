@@ -9,6 +9,12 @@ struct CliOptions {
     Mode mode = Mode::query;
     bool raw = false;
     int maxChanges = 2;
+    // query, batch: the ranked plans (--plans), at most planCount entries
+    // (--top, 0 for all), written as JSON lines (--json).
+    bool plans = false;
+    int planCount = 10;
+    bool topGiven = false;
+    bool json = false;
     // The data file's encoding: detected unless --encoding names one
     // (encodingGiven). The import writes in it, GBK by default.
     std::string encoding = "GBK";

@@ -17,13 +17,19 @@ int RunQueries(const CliOptions& options, CCliSearch& search) {
         return 2;  // wrong usage
     }
     search.m_nMaxChgTime = options.maxChanges;
+    search.m_bRankedPlans = options.plans;
+    search.m_nPlanCount = options.planCount;
 
     // A console is written wide; elsewhere the standard streams take bytes.
-    CConsoleStreamBuf outConsole(stdout, options.raw, dataEncoding);
+    // JSON is UTF-8 whatever the data's encoding.
+    const std::string jsonEncoding = "UTF-8";
+    const CTextConverter toUtf8(dataEncoding, jsonEncoding);
+    CConsoleStreamBuf outConsole(stdout, options.raw, options.json ? jsonEncoding : dataEncoding);
     CConsoleStreamBuf errConsole(stderr, options.raw, dataEncoding);
     std::ostream out(outConsole.IsConsole() ? &outConsole : std::cout.rdbuf());
     std::ostream err(errConsole.IsConsole() ? &errConsole : std::cerr.rdbuf());
     CQueryRunner runner(search, codec, out, err);
+    if (options.json) runner.WriteJson(toUtf8);
     const int status =
         options.mode == CliOptions::Mode::batch ? runner.AnswerBatch(std::cin) : runner.AnswerOne(options.start, options.end);
     out.flush();

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "route/route_loader.h"
+#include "search/plans/plan_json.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int CQueryRunner::AnswerBatch(std::istream& in) {
             status = kExitUsage;
             continue;
         }
-        m_out << '\n';
+        if (m_pJsonConverter == nullptr) m_out << '\n';
     }
     m_out.flush();
     return status;
@@ -57,8 +58,15 @@ bool CQueryRunner::Answer(const std::string& start, const std::string& end, cons
         m_search.m_strResult = kMsgNoRoute;
     }
     m_search.m_bMaxChgTimeChanged = false;
+    m_search.m_bRankedPlansChanged = false;
     if (m_search.m_bOutOfMemory) ReportError(where, m_codec.ToTerminal(kOutOfMemoryText));
-    m_out << m_codec.ToTerminal(ResultToLines(m_search.m_strResult.View()));
+    if (m_pJsonConverter != nullptr) {
+        m_out << ranked_plans::PlanJson(m_search.GetPlanAnswer(), strStart, strEnd, m_search.m_strResult,
+                                        *m_pJsonConverter)
+              << '\n';
+    } else {
+        m_out << m_codec.ToTerminal(ResultToLines(m_search.m_strResult.View()));
+    }
     return true;
 }
 

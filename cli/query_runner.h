@@ -15,12 +15,17 @@ public:
     CQueryRunner(CCliSearch& search, const CQueryCodec& codec, std::ostream& out, std::ostream& err)
         : m_search(search), m_codec(codec), m_out(out), m_err(err) {}
 
+    // Every answer from now on is one line of JSON (search/plans/plan_json.h)
+    // in place of the result text; toUtf8 converts from the data's encoding
+    // and must outlive the runner.
+    void WriteJson(const CTextConverter& toUtf8) { m_pJsonConverter = &toUtf8; }
+
     // START and END in the terminal's encoding (the data's with --raw);
     // answers the exit status: 0 answered, 2 when a text cannot be converted.
     int AnswerOne(const std::string& start, const std::string& end);
 
     // One query a line, START TAB END, line ends LF or CR LF; every answer is
-    // followed by an empty line. A line that is not a query is reported on
+    // followed by an empty line (a JSON answer, a line itself, is not). A line that is not a query is reported on
     // the error stream with its number and the batch goes on; the status is
     // then that of wrong usage.
     int AnswerBatch(std::istream& in);
@@ -36,4 +41,5 @@ private:
     const CQueryCodec& m_codec;
     std::ostream& m_out;
     std::ostream& m_err;
+    const CTextConverter* m_pJsonConverter = nullptr;
 };

@@ -1,9 +1,10 @@
 # The third-party libraries, as imported targets every folder links to:
 # Kelvaro::libzip, Kelvaro::shapelib, Kelvaro::expat, Kelvaro::zlib,
-# Kelvaro::bzip2 and Kelvaro::osmium (header-only; it brings zlib, expat,
-# bzip2 and threads along). Natively they are Debian's -dev packages; the
-# Windows build takes static mingw-w64 builds from the prefix that
-# tools/setup.sh makes (kelvaro_ensure_mingw_deps), given as KELVARO_MINGW_DEPS.
+# Kelvaro::bzip2, Kelvaro::osmium (header-only; it brings zlib, expat,
+# bzip2 and threads along) and Kelvaro::nlohmann_json (header-only).
+# Natively they are Debian's -dev packages; the Windows build takes static
+# mingw-w64 builds from the prefix that tools/setup.sh makes
+# (kelvaro_ensure_mingw_deps), given as KELVARO_MINGW_DEPS.
 include_guard(GLOBAL)
 
 set(THREADS_PREFER_PTHREAD_FLAG ON)
@@ -78,3 +79,16 @@ file(CREATE_LINK ${KELVARO_PROTOZERO_HEADERS}/protozero ${KELVARO_OSMIUM_INCLUDE
 add_library(Kelvaro::osmium INTERFACE IMPORTED GLOBAL)
 set_target_properties(Kelvaro::osmium PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${KELVARO_OSMIUM_INCLUDE})
 target_link_libraries(Kelvaro::osmium INTERFACE Kelvaro::zlib Kelvaro::expat Kelvaro::bzip2 Threads::Threads)
+
+# nlohmann/json (nlohmann-json3-dev) is headers only and found the same way:
+# a folder of the build's own holding just a link to nlohmann/.
+find_path(KELVARO_NLOHMANN_HEADERS nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH
+  DOC "Folder holding nlohmann/ (nlohmann-json3-dev)")
+if(NOT KELVARO_NLOHMANN_HEADERS)
+  message(FATAL_ERROR "nlohmann/json's headers are missing (nlohmann-json3-dev)")
+endif()
+set(KELVARO_NLOHMANN_INCLUDE ${CMAKE_BINARY_DIR}/deps/nlohmann-include)
+file(MAKE_DIRECTORY ${KELVARO_NLOHMANN_INCLUDE})
+file(CREATE_LINK ${KELVARO_NLOHMANN_HEADERS}/nlohmann ${KELVARO_NLOHMANN_INCLUDE}/nlohmann SYMBOLIC)
+add_library(Kelvaro::nlohmann_json INTERFACE IMPORTED GLOBAL)
+set_target_properties(Kelvaro::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${KELVARO_NLOHMANN_INCLUDE})

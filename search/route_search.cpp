@@ -5,8 +5,11 @@
 
 #include "framework/core/exceptions.h"
 
+#include "search/common/query_input.h"
 #include "search/indexed/indexed_search.h"
 #include "search/plain/plain_common.h"
+#include "search/plans/plan_search.h"
+#include "search/plans/plan_text.h"
 
 // Answers with the indexed engine unless the plain scans are asked for. The
 // indexed engine needs memory for its index and for what a query touches;
@@ -16,6 +19,22 @@
 // are never tried instead. An answer refused for its size alone is reported
 // alike, but the index stays: memory did not run out, and the next query
 // would only build the same index again.
+template <typename Search>
+void CRouteSearch::RunIndexed(Search&& search, CString& strResult) {
+    const CString strBefore = strResult;
+    try {
+        search();
+    } catch (const CTextTooLongException&) {
+        strResult = strBefore;
+        ReportOutOfMemory();
+    } catch (const std::bad_alloc&) {
+        m_routeIndex = CRouteIndex();
+        m_routeShapes = CRouteShapes();
+        strResult = strBefore;
+        ReportOutOfMemory();
+    }
+}
+
 template <typename PlainKind, typename IndexedKind>
 void CRouteSearch::RunKind(PlainKind plainKind, IndexedKind indexedKind, const CString& strStart,
                            const CString& strEnd, CString& strResult) {
@@ -23,17 +42,7 @@ void CRouteSearch::RunKind(PlainKind plainKind, IndexedKind indexedKind, const C
         plainKind(*this, *this, strStart, strEnd, strResult);
         return;
     }
-    const CString strBefore = strResult;
-    try {
-        indexedKind(m_routeIndex, *this, *this, strStart, strEnd, strResult);
-    } catch (const CTextTooLongException&) {
-        strResult = strBefore;
-        ReportOutOfMemory();
-    } catch (const std::bad_alloc&) {
-        m_routeIndex = CRouteIndex();
-        strResult = strBefore;
-        ReportOutOfMemory();
-    }
+    RunIndexed([&] { indexedKind(m_routeIndex, *this, *this, strStart, strEnd, strResult); }, strResult);
 }
 
 void CRouteSearch::SearchStopToStop(CString strStart, CString strEnd, CString& strResult) {
@@ -80,7 +89,13 @@ void CRouteSearch::AnswerChangedQuery() {
     m_nAnsweredGeneration = GetGeneration();
     m_nAnsweredRouteCount = GetRouteCount();
     m_strResult.Empty();
-    RunSearchKind(FindRouteMarker(m_strStart), FindRouteMarker(m_strEnd));
+    m_planAnswer = CPlanAnswer();
+    const int nStartMarker = FindRouteMarker(m_strStart), nEndMarker = FindRouteMarker(m_strEnd);
+    if (m_bRankedPlans && nStartMarker == -1 && nEndMarker == -1) {
+        AnswerRankedPlans();
+    } else {
+        RunSearchKind(nStartMarker, nEndMarker);
+    }
     // Also when no kind fitted the texts.
     if (m_strResult.IsEmpty()) m_strResult = kMsgNoRoute;
 }
@@ -97,6 +112,28 @@ void CRouteSearch::RunSearchKind(int nStartMarker, int nEndMarker) {
     } else if (nStartMarker == 0 && nEndMarker == -1) {
         SearchRouteToStop(m_strStart, m_strEnd, m_strResult);
     }
+}
+
+// The checks and the working lists come first, in the order of the ordinary
+// search, so that a message or a refused list reads the same in either mode.
+void CRouteSearch::AnswerRankedPlans() {
+    if (!query_input::AcceptStations(m_strStart, m_strEnd, m_strResult)) return;
+    std::vector<int> startRoutes, endRoutes;
+    const bool bStartObtained = ObtainWorkingList(startRoutes, GetRouteCount());
+    const bool bEndObtained = ObtainWorkingList(endRoutes, GetRouteCount());
+    if (!bStartObtained || !bEndObtained) {
+        ReportOutOfMemory();
+        return;
+    }
+    RunIndexed([&] {
+        m_routeIndex.Synchronize(*this);
+        m_routeShapes.Synchronize(m_routeIndex, *this);
+        CPlanAnswer answer = ranked_plans::SearchPlans(m_routeIndex, m_routeShapes, *this,
+                                                       m_routeIndex.FindStop(m_strStart),
+                                                       m_routeIndex.FindStop(m_strEnd), m_nMaxChgTime, m_nPlanCount);
+        m_strResult = ranked_plans::PlanText(answer);
+        m_planAnswer = std::move(answer);
+    }, m_strResult);
 }
 
 bool CRouteSearch::ObtainWorkingList(std::vector<int>& list, int nCapacity) {

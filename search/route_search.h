@@ -9,6 +9,8 @@
 #include "route/route_table.h"
 #include "search/common/search_kinds.h"
 #include "search/index/route_index.h"
+#include "search/plans/plan_data.h"
+#include "search/plans/route_shapes.h"
 
 class CRouteSearch : public CRouteTable, public CSearchHost {
 public:
@@ -60,10 +62,16 @@ public:
 
     // Answers m_strStart and m_strEnd into m_strResult as a changed query
     // does: empties the result, runs the kind the markers select (none when
-    // a "$" stands anywhere but first) and puts the no-result message in
-    // place of an empty answer. Holds the table's lock for the whole search,
-    // so a running loader waits at its next append.
+    // a "$" stands anywhere but first; the ranked search for two stations in
+    // the ranked mode) and puts the no-result message in place of an empty
+    // answer. Holds the table's lock for the whole search, so a running
+    // loader waits at its next append.
     void AnswerChangedQuery();
+
+    // The ranked plans of the last changed query as data, for writers other
+    // than the result text; bRanked is false when the ranked search did not
+    // answer it (the mode is off, a route at either end, a message).
+    const CPlanAnswer& GetPlanAnswer() const { return m_planAnswer; }
 
     // Reports that memory ran out ("内存不足", caption "系统错误"); the
     // dialog shows the message box. The loader's owner hook of the same
@@ -83,6 +91,13 @@ private:
     // before the first answer.
     bool TableChangedSinceAnswer() const;
 
+    // The ranked search for two station names, with the input checks and
+    // the working lists of the ordinary station-to-station search.
+    void AnswerRankedPlans();
+    // Runs a search over the index; reports memory running out as the
+    // indexed searches do (route_search.cpp).
+    template <typename Search>
+    void RunIndexed(Search&& search, CString& strResult);
     template <typename PlainKind, typename IndexedKind>
     void RunKind(PlainKind plainKind, IndexedKind indexedKind, const CString& strStart, const CString& strEnd,
                  CString& strResult);
@@ -95,6 +110,10 @@ private:
     // Derived from the table and brought up to date at the start of every
     // indexed search, under the table's lock.
     CRouteIndex m_routeIndex;
+    // Beside the index and kept up to date after it: what the ranked search
+    // knows of the routes' directions and loops.
+    CRouteShapes m_routeShapes;
+    CPlanAnswer m_planAnswer;
 
     // What the search kinds ask of their host.
     int SearchTransferLimit() const override { return m_nMaxChgTime; }

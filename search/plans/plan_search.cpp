@@ -1,0 +1,356 @@
+// The ranked search, level by level. Each level finds every sequence of
+// routes with that many changes and its best plan, without walking every
+// plan: a direct leg is looked up on the routes serving both ends; one change
+// meets the start's legs with the end's legs filed by station; two and three
+// changes are split in the middle into halves of two legs (a leg from an end
+// and the leg on from its transfer), of which only the best at each station
+// per pair of routes is kept, and joined with the legs or halves of the other
+// end at the shared station.
+//
+// A half's best is exact because the order of plans (found_plan.h) keeps
+// the order of either half with the other half fixed: sum of the half's
+// stops, then its earlier leg's, then its transfer's name. Two halves of a
+// three-change plan must also not change at the same station; for that each
+// station keeps the second best half too, whose transfer differs from the
+// best's, and the best compatible pair is among the pairs of those.
+#include "search/plans/plan_search.h"
+
+#include <algorithm>
+
+#include "search/common/search_kinds.h"
+#include "search/plans/found_plan.h"
+#include "search/plans/leg_profiles.h"
+
+namespace ranked_plans {
+
+namespace {
+
+std::size_t At(int n) { return static_cast<std::size_t>(n); }
+
+// Two legs through one transfer, toward or from the middle of a plan.
+struct CHalf {
+    int nFirst = -1;   // the stops of the earlier leg in riding order; -1: no half
+    int nSecond = 0;
+    int nStation = 0;  // the transfer between the two legs
+    int nRank = 0;     // of the transfer's name
+
+    bool IsSet() const { return nFirst >= 0; }
+    bool Before(const CHalf& other) const {
+        if (nFirst + nSecond != other.nFirst + other.nSecond) return nFirst + nSecond < other.nFirst + other.nSecond;
+        if (nFirst != other.nFirst) return nFirst < other.nFirst;
+        return nRank < other.nRank;
+    }
+};
+
+// The best half at a station, and the best of those whose transfer is
+// another station.
+struct CTopTwo {
+    CHalf best;
+    CHalf second;
+
+    void Offer(const CHalf& half) {
+        if (!best.IsSet() || half.Before(best)) {
+            if (best.IsSet() && best.nStation != half.nStation) second = best;
+            best = half;
+        } else if (half.nStation != best.nStation && (!second.IsSet() || half.Before(second))) {
+            second = half;
+        }
+    }
+};
+
+// A leg to the end, filed by the station it starts at.
+struct CEndLeg {
+    int nStation;
+    int nRoute;
+    int nStops;
+};
+
+// A half toward the end, filed by the station it starts at; the pair is
+// its two routes.
+struct CEndHalf {
+    int nStation;
+    int nPair;
+    CTopTwo halves;
+};
+
+struct CRoutePair {
+    int nFirst;
+    int nSecond;
+};
+
+template <typename Filed>
+std::pair<const Filed*, const Filed*> FiledAt(const std::vector<Filed>& filed, int nStation) {
+    const auto range = std::equal_range(filed.begin(), filed.end(), nStation, [](const auto& a, const auto& b) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, int>) {
+            return a < b.nStation;
+        } else {
+            return a.nStation < b;
+        }
+    });
+    return {filed.data() + (range.first - filed.begin()), filed.data() + (range.second - filed.begin())};
+}
+
+template <typename Filed>
+void FileByStation(std::vector<Filed>& filed) {
+    std::stable_sort(filed.begin(), filed.end(),
+                     [](const Filed& a, const Filed& b) { return a.nStation < b.nStation; });
+}
+
+class CPlanFinder {
+public:
+    CPlanFinder(const CRouteIndex& index, const CRouteShapes& shapes, int nStart, int nEnd)
+        : m_index(index), m_shapes(shapes), m_profiles(index, shapes), m_nStart(nStart), m_nEnd(nEnd),
+          m_halfAt(At(index.GetStopCount())), m_bestByRoute(At(index.GetRouteCount())) {}
+
+    // The best plan of every sequence of routes with that many changes.
+    std::vector<CFoundPlan> FindLevel(int nChanges) {
+        m_found.clear();
+        if (nChanges == 0) FindDirect();
+        if (nChanges == 1) FindOneChange();
+        if (nChanges == 2) FindTwoChanges();
+        if (nChanges == 3) FindThreeChanges();
+        return std::move(m_found);
+    }
+
+private:
+    struct CStep {
+        int nInner;
+        int nStation;
+        int nStops;
+    };
+
+    void FindDirect();
+    void FindOneChange();
+    void FindTwoChanges();
+    void FindThreeChanges();
+    void FileEndLegs();
+    template <typename F>
+    void ForEachHalfPair(bool bForward, F&& f);
+    void Offer(std::vector<CFoundPlan>& best, int nSlot, const CFoundPlan& plan);
+    void KeepBest(std::vector<CFoundPlan>& best);
+
+    const CRouteIndex& m_index;
+    const CRouteShapes& m_shapes;
+    CLegProfiles m_profiles;
+    const int m_nStart;
+    const int m_nEnd;
+    std::vector<CFoundPlan> m_found;
+
+    std::vector<CEndLeg> m_endLegs;
+    bool m_bEndLegsFiled = false;
+    // The halves of the pair of routes at hand, by station, and the
+    // stations that have one.
+    std::vector<CStep> m_steps;
+    std::vector<CTopTwo> m_halfAt;
+    std::vector<int> m_halfStations;
+    // The best plan so far of each sequence that differs only in its last
+    // slot (a route, or a pair of routes), and the slots taken.
+    std::vector<CFoundPlan> m_bestByRoute;
+    std::vector<CFoundPlan> m_bestByPair;
+    std::vector<int> m_slots;
+};
+
+void CPlanFinder::Offer(std::vector<CFoundPlan>& best, int nSlot, const CFoundPlan& plan) {
+    CFoundPlan& kept = best[At(nSlot)];
+    if (kept.nLegs == 0) {
+        m_slots.push_back(nSlot);
+        kept = plan;
+    } else if (ComparePlans(plan, kept, m_shapes) < 0) {
+        kept = plan;
+    }
+}
+
+void CPlanFinder::KeepBest(std::vector<CFoundPlan>& best) {
+    for (int slot : m_slots) {
+        m_found.push_back(best[At(slot)]);
+        best[At(slot)].nLegs = 0;
+    }
+    m_slots.clear();
+}
+
+void CPlanFinder::FindDirect() {
+    for (const CRouteIndex::CServing* s = m_index.ServingBegin(m_nStart); s != m_index.ServingEnd(m_nStart); ++s) {
+        const int stops = m_profiles.Stops(s->nRoute, m_nStart, m_nEnd);
+        if (stops > 0) m_found.push_back({1, stops, {s->nRoute}, {m_nStart, m_nEnd}, {stops}});
+    }
+}
+
+void CPlanFinder::FileEndLegs() {
+    if (m_bEndLegsFiled) return;
+    for (const CRouteIndex::CServing* s = m_index.ServingBegin(m_nEnd); s != m_index.ServingEnd(m_nEnd); ++s) {
+        m_profiles.ForEach(s->nRoute, m_nEnd, false,
+                           [&](int station, int stops) { m_endLegs.push_back({station, s->nRoute, stops}); });
+    }
+    FileByStation(m_endLegs);
+    m_bEndLegsFiled = true;
+}
+
+void CPlanFinder::FindOneChange() {
+    FileEndLegs();
+    for (const CRouteIndex::CServing* s = m_index.ServingBegin(m_nStart); s != m_index.ServingEnd(m_nStart); ++s) {
+        const int first = s->nRoute;
+        m_profiles.ForEach(first, m_nStart, true, [&](int station, int stops) {
+            if (station == m_nEnd) return;
+            const auto [begin, end] = FiledAt(m_endLegs, station);
+            for (const CEndLeg* leg = begin; leg != end; ++leg) {
+                if (leg->nRoute == first) continue;
+                Offer(m_bestByRoute, leg->nRoute,
+                      {2, stops + leg->nStops, {first, leg->nRoute}, {m_nStart, station, m_nEnd}, {stops, leg->nStops}});
+            }
+        });
+        KeepBest(m_bestByRoute);
+    }
+}
+
+// Calls f(outer, inner) for every pair of routes that makes a half at the
+// start (bForward: outer serves the start, inner goes on from its transfer)
+// or at the end (outer serves the end, inner leads to its transfer), with
+// m_halfAt holding the pair's halves at the stations in m_halfStations. A
+// half never touches the other end, and never the start or the end at its
+// far station.
+template <typename F>
+void CPlanFinder::ForEachHalfPair(bool bForward, F&& f) {
+    const int from = bForward ? m_nStart : m_nEnd;
+    const int other = bForward ? m_nEnd : m_nStart;
+    for (const CRouteIndex::CServing* s = m_index.ServingBegin(from); s != m_index.ServingEnd(from); ++s) {
+        const int outer = s->nRoute;
+        m_steps.clear();
+        m_profiles.ForEach(outer, from, bForward, [&](int station, int stops) {
+            if (station == other) return;
+            for (const CRouteIndex::CServing* t = m_index.ServingBegin(station); t != m_index.ServingEnd(station); ++t) {
+                if (t->nRoute != outer) m_steps.push_back({t->nRoute, station, stops});
+            }
+        });
+        std::sort(m_steps.begin(), m_steps.end(), [](const CStep& a, const CStep& b) { return a.nInner < b.nInner; });
+        for (std::size_t first = 0; first < m_steps.size();) {
+            const int inner = m_steps[first].nInner;
+            std::size_t last = first;
+            for (; last < m_steps.size() && m_steps[last].nInner == inner; ++last) {
+                const CStep& step = m_steps[last];
+                const int rank = m_shapes.NameRank(step.nStation);
+                m_profiles.ForEach(inner, step.nStation, bForward, [&](int station, int stops) {
+                    if (station == m_nStart || station == m_nEnd) return;
+                    const CHalf half = bForward ? CHalf{step.nStops, stops, step.nStation, rank}
+                                                : CHalf{stops, step.nStops, step.nStation, rank};
+                    CTopTwo& top = m_halfAt[At(station)];
+                    if (!top.best.IsSet()) m_halfStations.push_back(station);
+                    top.Offer(half);
+                });
+            }
+            f(outer, inner);
+            for (int station : m_halfStations) m_halfAt[At(station)] = CTopTwo();
+            m_halfStations.clear();
+            first = last;
+        }
+    }
+}
+
+void CPlanFinder::FindTwoChanges() {
+    FileEndLegs();
+    ForEachHalfPair(true, [&](int first, int second) {
+        for (int station : m_halfStations) {
+            const CHalf& half = m_halfAt[At(station)].best;
+            const auto [begin, end] = FiledAt(m_endLegs, station);
+            for (const CEndLeg* leg = begin; leg != end; ++leg) {
+                if (leg->nRoute == first || leg->nRoute == second) continue;
+                Offer(m_bestByRoute, leg->nRoute,
+                      {3, half.nFirst + half.nSecond + leg->nStops, {first, second, leg->nRoute},
+                       {m_nStart, half.nStation, station, m_nEnd}, {half.nFirst, half.nSecond, leg->nStops}});
+            }
+        }
+        KeepBest(m_bestByRoute);
+    });
+}
+
+void CPlanFinder::FindThreeChanges() {
+    std::vector<CRoutePair> pairs;
+    std::vector<CEndHalf> endHalves;
+    ForEachHalfPair(false, [&](int last, int third) {
+        const int pair = static_cast<int>(pairs.size());
+        pairs.push_back({third, last});
+        for (int station : m_halfStations) endHalves.push_back({station, pair, m_halfAt[At(station)]});
+    });
+    FileByStation(endHalves);
+    m_bestByPair.assign(pairs.size(), CFoundPlan());
+    ForEachHalfPair(true, [&](int first, int second) {
+        for (int station : m_halfStations) {
+            const CTopTwo& starts = m_halfAt[At(station)];
+            const auto [begin, end] = FiledAt(endHalves, station);
+            for (const CEndHalf* filed = begin; filed != end; ++filed) {
+                const CRoutePair& routes = pairs[At(filed->nPair)];
+                if (routes.nFirst == first || routes.nFirst == second || routes.nSecond == first ||
+                    routes.nSecond == second) {
+                    continue;
+                }
+                for (const CHalf* left : {&starts.best, &starts.second}) {
+                    for (const CHalf* right : {&filed->halves.best, &filed->halves.second}) {
+                        if (!left->IsSet() || !right->IsSet() || left->nStation == right->nStation) continue;
+                        Offer(m_bestByPair, filed->nPair,
+                              {4, left->nFirst + left->nSecond + right->nFirst + right->nSecond,
+                               {first, second, routes.nFirst, routes.nSecond},
+                               {m_nStart, left->nStation, station, right->nStation, m_nEnd},
+                               {left->nFirst, left->nSecond, right->nFirst, right->nSecond}});
+                    }
+                }
+            }
+        }
+        KeepBest(m_bestByPair);
+    });
+}
+
+// Plans with the same transfers and stops on every leg are one entry; the
+// plans come sorted, so an entry's plans stand together.
+CPlanEntry MakeEntry(const CRouteIndex& index, const CRouteTable& table, const CFoundPlan* first,
+                     const CFoundPlan* last) {
+    CPlanEntry entry;
+    entry.nStops = first->nTotal;
+    std::vector<int> routes;
+    for (int leg = 0; leg < first->nLegs; ++leg) {
+        routes.clear();
+        for (const CFoundPlan* plan = first; plan != last; ++plan) routes.push_back(plan->routes[At(leg)]);
+        std::sort(routes.begin(), routes.end());
+        routes.erase(std::unique(routes.begin(), routes.end()), routes.end());
+        CPlanLeg planLeg;
+        for (int route : routes) planLeg.routes.push_back(RouteName(table, route));
+        planLeg.strFrom = index.StopName(first->stations[At(leg)]);
+        planLeg.strTo = index.StopName(first->stations[At(leg) + 1]);
+        planLeg.nStops = first->stops[At(leg)];
+        entry.legs.push_back(std::move(planLeg));
+    }
+    return entry;
+}
+
+}  // namespace
+
+CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,
+                        int nEnd, int nLimit, int nShown) {
+    CPlanAnswer answer;
+    answer.bRanked = true;
+    if (nStart == CRouteIndex::kNoStop || nEnd == CRouteIndex::kNoStop) return answer;
+    CPlanFinder finder(index, shapes, nStart, nEnd);
+    std::vector<CFoundPlan> plans;
+    for (int changes = 0; changes <= nLimit && plans.empty(); ++changes) {
+        plans = finder.FindLevel(changes);
+        answer.nChanges = changes;
+    }
+    if (plans.empty()) {
+        answer.nChanges = -1;
+        return answer;
+    }
+    std::sort(plans.begin(), plans.end(),
+              [&](const CFoundPlan& a, const CFoundPlan& b) { return ComparePlans(a, b, shapes) < 0; });
+    int entries = 0;
+    for (std::size_t first = 0; first < plans.size();) {
+        std::size_t last = first + 1;
+        while (last < plans.size() && ComparePlans(plans[first], plans[last], shapes) == 0) ++last;
+        if (nShown == 0 || entries < nShown) {
+            answer.entries.push_back(MakeEntry(index, table, plans.data() + first, plans.data() + last));
+        }
+        ++entries;
+        first = last;
+    }
+    answer.nMore = entries - static_cast<int>(answer.entries.size());
+    return answer;
+}
+
+}  // namespace ranked_plans

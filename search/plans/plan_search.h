@@ -1,0 +1,20 @@
+// The ranked search: for a station-to-station query, the plans with the
+// fewest changes up to the transfer limit, the best plan of each sequence of
+// routes, merged into entries and ordered by fewest stops. It searches the
+// network itself rather than filtering the ordinary answer, whose transfer
+// is the first shared station and often not the one with the fewest stops.
+#pragma once
+
+#include "search/plans/plan_data.h"
+#include "search/plans/route_shapes.h"
+
+namespace ranked_plans {
+
+// nStart and nEnd are station ids of the index (kNoStop when no route
+// holds the name) and differ; nShown is the most entries to keep, 0 for all.
+// The index and the shapes are up to date with the table. Memory running
+// out ends it with std::bad_alloc.
+CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,
+                        int nEnd, int nLimit, int nShown);
+
+}  // namespace ranked_plans

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# kelvaro-query --plans: the ranked text on the sample town and a small
+# network of twins and parallel lines, --top with the line for the entries
+# left out, --json (one object a query, UTF-8, in a query and a batch), the
+# ordinary answer for route-ended queries and messages, and the usage errors
+# of the three options. The Windows build runs under Wine, where text output
+# redirected to a file is the loaded text's GB18030 and JSON stays UTF-8.
+# Arguments: the kelvaro-query binary, the source folder.
+set -u
+tool=$1
+src=$2
+source "$2/tests/check.sh"
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+
+windows=0
+case $tool in *.exe) windows=1; export WINEDEBUG=${WINEDEBUG:--all} ;; esac
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+winpath() { local path; path=$(realpath -m "$1"); printf 'Z:%s' "${path//\//\\}"; }
+
+# run [--stdin FILE] ARGS...: the tool with the data file given as
+# DATA=path among the arguments; stdout in $out (as UTF-8 without CR unless
+# --json is among them), stderr in $err, the status in $status.
+run() {
+  local input=/dev/null json=0 args=() arg
+  if [ "$1" = --stdin ]; then input=$2; shift 2; fi
+  for arg in "$@"; do
+    [ "$arg" = --json ] && json=1
+    case $arg in
+      DATA=*) arg=${arg#DATA=}; [ "$windows" -eq 1 ] && arg=$(winpath "$arg") ;;
+    esac
+    args+=("$arg")
+  done
+  if [ "$windows" -eq 1 ]; then
+    timeout 60 wine "$tool" "${args[@]}" <"$input" >"$work/out" 2>"$work/err"
+    status=$?
+    iconv -c -f GB18030 -t UTF-8 "$work/err" | tr -d '\r' >"$work/err.utf8"; mv "$work/err.utf8" "$work/err"
+    [ "$json" -eq 0 ] && { iconv -c -f GB18030 -t UTF-8 "$work/out" | tr -d '\r' >"$work/out.utf8"; mv "$work/out.utf8" "$work/out"; }
+  else
+    timeout 60 "$tool" "${args[@]}" <"$input" >"$work/out" 2>"$work/err"
+    status=$?
+  fi
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+}
+
+answered() {  # answered NAME EXPECTED
+  check "$1: status" 0 "$status"
+  check "$1: error output" "" "$err"
+  check "$1" "$2" "$out"
+}
+
+sample=$src/samples/bus.txt
+# Twins (406路 both ways, the way back one station short) and the parallel
+# two-way lines 8 and 夜6.
+printf '%s\n' '406路(甲--丁) 甲 子 乙 丙 丁' '406路(丁--乙) 丁 丙 乙' '8 甲 乙 丙' '夜6 甲 乙 丙' '3 丙 戊' |
+  iconv -f UTF-8 -t GBK >"$work/town.txt"
+
+# --- the ranked text ---------------------------------------------------------------
+run --plans DATA="$sample" 火车站 机场
+answered "sample, two changes" "方案1：1 路（1 站）到 人民广场 转 2 路（2 站）到 西门 再转 3 路（2 站）可达，共 5 站"
+run --plans DATA="$sample" 火车站 大学城
+answered "sample, direct" "方案1：1 路可直达，共 4 站"
+run --plans --max-changes 1 DATA="$sample" 火车站 机场
+answered "sample, the limit" "无法查到合适的路线！"
+run --plans DATA="$work/town.txt" 甲 戊
+answered "parallel lines merged, then fewer stops first" "方案1：8/夜6 路（2 站）到 丙 再转 3 路（1 站）可达，共 3 站
+方案2：406路(甲--丁) 路（3 站）到 丙 再转 3 路（1 站）可达，共 4 站"
+run --plans DATA="$work/town.txt" 丁 甲
+answered "a twin short of the way back" "方案1：406路(丁--乙) 路（1 站）到 丙 再转 8/夜6 路（2 站）可达，共 3 站"
+run DATA="$work/town.txt" 丁 甲
+answered "the ordinary answer rides the other twin backwards" "406路(甲--丁) 路可直达"
+
+# --- --top ---------------------------------------------------------------------------
+run --plans --top 1 DATA="$work/town.txt" 甲 戊
+answered "--top 1" "方案1：8/夜6 路（2 站）到 丙 再转 3 路（1 站）可达，共 3 站
+另有 1 个方案未列出。"
+run --plans --top 0 DATA="$work/town.txt" 甲 戊
+check "--top 0 shows all" 2 "$(printf '%s\n' "$out" | grep -c '^方案')"
+
+# --- route-ended queries and messages: the ordinary answer ---------------------------------
+for query in '$1|$3' '火车站|$3' '$3|火车站' '机场|机场' '|机场'; do
+  run DATA="$sample" "${query%%|*}" "${query#*|}"
+  ordinary=$out
+  run --plans DATA="$sample" "${query%%|*}" "${query#*|}"
+  answered "ordinary answer for [$query]" "$ordinary"
+done
+
+# --- JSON --------------------------------------------------------------------------
+run --plans --json DATA="$sample" 火车站 大学城
+answered "JSON, a plan" '{"start":"火车站","end":"大学城","changes":0,"plans":[{"stops":4,"legs":[{"routes":["1"],"from":"火车站","to":"大学城","stops":4}]}],"more":0,"text":"方案1：1 路可直达，共 4 站\r\n"}'
+run --plans --json --top 1 DATA="$work/town.txt" 甲 戊
+answered "JSON, merged routes and more" '{"start":"甲","end":"戊","changes":1,"plans":[{"stops":3,"legs":[{"routes":["8","夜6"],"from":"甲","to":"丙","stops":2},{"routes":["3"],"from":"丙","to":"戊","stops":1}]}],"more":1,"text":"方案1：8/夜6 路（2 站）到 丙 再转 3 路（1 站）可达，共 3 站\r\n另有 1 个方案未列出。\r\n"}'
+run --plans --json DATA="$sample" 火车站 月球
+answered "JSON, no plan" '{"start":"火车站","end":"月球","changes":null,"plans":[],"more":0,"text":"无法查到合适的路线！"}'
+run --plans --json DATA="$sample" '$1' '$3'
+answered "JSON, a route-ended query" '{"start":"$1","end":"$3","changes":null,"plans":[],"more":0,"text":"在 人民广场 转 2 路到 西门 再转\r\n"}'
+# A batch's lines are in the terminal's encoding, the console's GBK under Wine.
+printf '火车站\t大学城\n火车站\t火车站\n' >"$work/queries"
+[ "$windows" -eq 1 ] && { iconv -f UTF-8 -t GBK "$work/queries" >"$work/queries.gbk"; mv "$work/queries.gbk" "$work/queries"; }
+run --stdin "$work/queries" --batch --plans --json DATA="$sample"
+answered "JSON, a batch: one line a query" '{"start":"火车站","end":"大学城","changes":0,"plans":[{"stops":4,"legs":[{"routes":["1"],"from":"火车站","to":"大学城","stops":4}]}],"more":0,"text":"方案1：1 路可直达，共 4 站\r\n"}
+{"start":"火车站","end":"火车站","changes":null,"plans":[],"more":0,"text":"同一站点！"}'
+
+# --- usage errors ------------------------------------------------------------------
+for usage in "--json|--json is only for --plans" "--plans --json --raw|--json cannot be combined with --raw (JSON is UTF-8)" \
+             "--top 3|--top is only for --plans" "--plans --top x|--top takes a number of plans, 0 for all"; do
+  read -r -a options <<<"${usage%%|*}"
+  run "${options[@]}" DATA="$sample" 火车站 机场
+  check "usage [${usage%%|*}]: status" 2 "$status"
+  check "usage [${usage%%|*}]: message" "kelvaro-query: ${usage#*|}" "$(printf '%s\n' "$err" | head -n 1)"
+done
+run --plans --dump DATA="$sample"
+check "--plans with --dump: status" 2 "$status"
+check "--plans with --dump: message" "kelvaro-query: --plans is only for queries and --batch" "$(printf '%s\n' "$err" | head -n 1)"
+
+finish

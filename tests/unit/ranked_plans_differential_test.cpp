@@ -1,0 +1,203 @@
+// The ranked search against a brute-force reading of its rules on seeded
+// random networks: twins and lone routes, loops both ways, stations served
+// twice, repeated and parenthesised names. The enumerator below walks every
+// plan there is, straight from the rules, and writes the text itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/unit/search_test_host.h"
+
+namespace {
+
+struct BruteRoute {
+    std::string name;
+    std::vector<std::string> stops;
+};
+
+// Rule 1.
+std::string BaseName(const std::string& name) {
+    for (std::size_t i = 0; i < name.size();) {
+        if (name[i] == '(' || name.compare(i, 2, "\xA3\xA8") == 0) return name.substr(0, i);
+        const unsigned char byte = static_cast<unsigned char>(name[i]);
+        i += byte >= 0x81 && byte <= 0xFE ? 2 : 1;
+    }
+    return name;
+}
+
+class BruteNetwork {
+public:
+    explicit BruteNetwork(std::vector<BruteRoute> routes) : m_routes(std::move(routes)) {
+        for (const BruteRoute& r : m_routes) {
+            const std::string base = BaseName(r.name);
+            const bool twin = !base.empty() && std::count_if(m_routes.begin(), m_routes.end(), [&](const BruteRoute& o) {
+                                                   return BaseName(o.name) == base;
+                                               }) > 1;
+            m_oneWay.push_back(twin);
+            m_loop.push_back(r.stops.size() >= 3 && r.stops.front() == r.stops.back());
+        }
+    }
+
+    // Rule 4: every pair of positions, the smallest value that counts.
+    int Stops(std::size_t r, const std::string& x, const std::string& y) const {
+        std::vector<std::string> list = m_routes[r].stops;
+        if (m_loop[r]) list.pop_back();
+        const int length = static_cast<int>(list.size());
+        int best = -1;
+        for (int i = 0; i < length; ++i) {
+            for (int j = 0; j < length; ++j) {
+                if (list[static_cast<std::size_t>(i)] != x || list[static_cast<std::size_t>(j)] != y) continue;
+                int value;
+                if (!m_loop[r]) {
+                    value = m_oneWay[r] ? (j > i ? j - i : 0) : std::abs(j - i);
+                } else {
+                    const int forward = ((j - i) % length + length) % length;
+                    value = m_oneWay[r] ? forward : std::min(forward, (length - forward) % length);
+                }
+                if (value > 0 && (best < 0 || value < best)) best = value;
+            }
+        }
+        return best;
+    }
+
+    // Rules 5 to 10 at one transfer limit.
+    std::string Answer(const std::string& start, const std::string& end, int limit, int shown) const {
+        for (int changes = 0; changes <= limit; ++changes) {
+            std::map<std::vector<std::size_t>, Plan> best;   // rule 7
+            Plan plan;
+            plan.stations.push_back(start);
+            Walk(end, changes + 1, plan, best);
+            if (!best.empty()) return Text(best, shown);
+        }
+        return "无法查到合适的路线！";
+    }
+
+private:
+    struct Plan {
+        std::vector<std::size_t> routes;
+        std::vector<std::string> stations;
+        std::vector<int> stops;
+        int total = 0;
+        // Rules 7 and 9: stops, the legs' stops, the transfers as bytes.
+        std::tuple<int, std::vector<int>, std::vector<std::string>> Key() const {
+            return {total, stops, std::vector<std::string>(stations.begin() + 1, stations.end() - 1)};
+        }
+    };
+
+    void Walk(const std::string& end, int legs, Plan& plan, std::map<std::vector<std::size_t>, Plan>& best) const {
+        const std::string here = plan.stations.back();
+        for (std::size_t r = 0; r < m_routes.size(); ++r) {
+            if (std::find(plan.routes.begin(), plan.routes.end(), r) != plan.routes.end()) continue;
+            const std::set<std::string> next =
+                legs == 1 ? std::set<std::string>{end} : std::set<std::string>(m_routes[r].stops.begin(), m_routes[r].stops.end());
+            for (const std::string& to : next) {
+                if (legs > 1 && to == end) continue;
+                if (std::find(plan.stations.begin(), plan.stations.end(), to) != plan.stations.end()) continue;
+                const int stops = Stops(r, here, to);
+                if (stops <= 0) continue;
+                plan.routes.push_back(r);
+                plan.stations.push_back(to);
+                plan.stops.push_back(stops);
+                plan.total += stops;
+                if (legs == 1) {
+                    auto found = best.find(plan.routes);
+                    if (found == best.end() || plan.Key() < found->second.Key()) best[plan.routes] = plan;
+                } else {
+                    Walk(end, legs - 1, plan, best);
+                }
+                plan.total -= stops;
+                plan.stops.pop_back();
+                plan.stations.pop_back();
+                plan.routes.pop_back();
+            }
+        }
+    }
+
+    std::string Text(const std::map<std::vector<std::size_t>, Plan>& best, int shown) const {
+        // Rule 8: one entry per transfers and stops; its routes per leg.
+        std::map<std::tuple<int, std::vector<int>, std::vector<std::string>>, std::vector<std::set<std::size_t>>> entries;
+        for (const auto& [routes, plan] : best) {
+            auto& legs = entries[plan.Key()];
+            legs.resize(routes.size());
+            for (std::size_t leg = 0; leg < routes.size(); ++leg) legs[leg].insert(routes[leg]);
+        }
+        std::string text;
+        int number = 0;
+        for (const auto& [key, legs] : entries) {
+            if (shown != 0 && number == shown) break;
+            const auto& [total, stops, transfers] = key;
+            text += "方案" + std::to_string(++number) + "：";
+            for (std::size_t leg = 0; leg < legs.size(); ++leg) {
+                if (leg > 0) text += "到 " + transfers[leg - 1] + (leg + 1 == legs.size() ? " 再转 " : " 转 ");
+                std::string names;
+                for (std::size_t r : legs[leg]) names += (names.empty() ? "" : "/") + m_routes[r].name;
+                text += names + " 路";
+                if (legs.size() > 1) text += "（" + std::to_string(stops[leg]) + " 站）";
+            }
+            text += (legs.size() > 1 ? "可达，共 " : "可直达，共 ") + std::to_string(total) + " 站\r\n";
+        }
+        const int more = static_cast<int>(entries.size()) - number;
+        if (more > 0) text += "另有 " + std::to_string(more) + " 个方案未列出。\r\n";
+        return text;
+    }
+
+    std::vector<BruteRoute> m_routes;
+    std::vector<bool> m_oneWay;
+    std::vector<bool> m_loop;
+};
+
+// Small networks on seven stations, with names that make twins (the same
+// base), lone routes, a name bearing no base, and loops.
+std::vector<BruteRoute> RandomRoutes(std::mt19937& rng) {
+    static const char* const names[] = {"1(甲--戊)", "1(戊--甲)", "2", "3（东）", "3（西）", "8", "夜6",
+                                        "(环)",      "环4",       "2", "5(",     "6"};
+    static const char* const stations[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚"};
+    std::uniform_int_distribution<int> routeCount(3, 8), length(2, 6), name(0, 11), station(0, 6), percent(0, 99);
+    std::vector<BruteRoute> routes(static_cast<std::size_t>(routeCount(rng)));
+    for (BruteRoute& route : routes) {
+        route.name = names[name(rng)];
+        const int n = length(rng);
+        for (int i = 0; i < n; ++i) route.stops.push_back(stations[station(rng)]);
+        if (percent(rng) < 25) route.stops.push_back(route.stops.front());   // a loop, or two alike
+    }
+    return routes;
+}
+
+TEST(RankedPlansDifferentialTest, MatchesEveryPlanEnumeratedFromTheRules) {
+    std::mt19937 rng(20261217);
+    static const char* const stations[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚"};
+    for (int network = 0; network < 150; ++network) {
+        const std::vector<BruteRoute> routes = RandomRoutes(rng);
+        std::string text;
+        for (const BruteRoute& route : routes) {
+            text += route.name;
+            for (const std::string& stop : route.stops) text += " " + stop;
+            text += "\n";
+        }
+        const BruteNetwork brute(routes);
+        TestSearch search(text);
+        search.m_bRankedPlans = true;
+        for (const char* start : stations) {
+            for (const char* end : stations) {
+                if (std::string(start) == end) continue;
+                for (int limit = 0; limit <= 3; ++limit) {
+                    const int shown = (network + limit) % 4;
+                    search.m_nMaxChgTime = limit;
+                    search.m_nPlanCount = shown;
+                    search.m_strStart = start;
+                    search.m_strEnd = end;
+                    search.AnswerChangedQuery();
+                    ASSERT_EQ(search.m_strResult.Bytes(), brute.Answer(start, end, limit, shown))
+                        << text << start << " -> " << end << " at limit " << limit << ", top " << shown;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
