@@ -65,16 +65,18 @@ TEST_F(RankedPlansTest, StationQueriesAreRankedWhileCheckedAndOrdinaryAgainAfter
 }
 
 // The answer as a rider sees it on a real network whose lines run one way:
-// at most ten plans and the line that counts the rest.
+// ten plans of one change, some with parallel lines, and the line that
+// counts the rest.
 TEST_F(RankedPlansTest, GuangzhouAnswerLeavesAScreenshot) {
     const std::string network = GuangzhouNetwork();
     if (network.empty()) GTEST_SKIP() << "the shared data's guangzhou_bus.txt is absent";
     ASSERT_TRUE(OpenDataFile(m_program, network));
     ASSERT_GT(WaitForLoadToSettle(m_program, 1500, 300000), 0);
     ChooseRankedPlans(m_program);
-    const std::wstring answer = Ask(m_program, L"广州火车站总站", L"中山大学");
+    const std::wstring answer = Ask(m_program, L"新市墟", L"中山大学");
     EXPECT_EQ(answer.rfind(L"方案1：", 0), 0u) << Gbk(answer);
-    EXPECT_LE(std::count(answer.begin(), answer.end(), L'\n'), 11);
+    EXPECT_EQ(std::count(answer.begin(), answer.end(), L'\n'), 11) << Gbk(answer);
+    EXPECT_NE(answer.find(L"\r\n另有 "), std::wstring::npos) << Gbk(answer);
     EXPECT_FALSE(SaveScreenshot(m_program.MainWindow(), "kelvaro-ranked-plans-guangzhou").empty());
     ExitAndExpectCodeZero(m_program);
 }

@@ -5,10 +5,15 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/window/program/png_writer.h"
+
+// The first visible top-level window, of any process, for which the test
+// holds; null when there is none.
+HWND FindVisibleTopLevelWindow(const std::function<bool(HWND hWnd)>& matches);
 
 // The visible top-level window of the process with exactly this caption;
 // null when there is none (now, or at the deadline).
