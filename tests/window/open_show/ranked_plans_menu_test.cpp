@@ -39,6 +39,7 @@ protected:
         PostKeyPress(m_program.MainWindow(), VK_DOWN);
         PostKeyPress(m_program.MainWindow(), VK_RETURN);
         EXPECT_TRUE(WaitUntil([&] { return FindShownMenu(m_program.ProcessId()) == nullptr; })) << "still open";
+        EXPECT_TRUE(WaitForPostedMessagesHandled(m_program));
         return image;
     }
 };

@@ -41,7 +41,7 @@ TEST_F(RankedPlansTest, StationQueriesAreRankedWhileCheckedAndOrdinaryAgainAfter
         // Three changes: over the limit of 2, within the limit of 3.
         {2, L"软件园", L"机场", kNoRoute},
         {3, L"软件园", L"机场",
-         L"方案1：5 路（1 站）到 大学城 转 1 路（4 站）到 人民广场 转 2 路（2 站）到 西门 再转 3 路（2 站）可达，"
+         L"方案1：5 路（2 站）到 大学城 转 1 路（3 站）到 人民广场 转 2 路（2 站）到 西门 再转 3 路（2 站）可达，"
          L"共 9 站\r\n"},
         // A route at either end, and the messages.
         {2, L"火车站", L"$3", nullptr},

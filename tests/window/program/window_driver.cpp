@@ -201,6 +201,15 @@ HWND OpenSettingsMenu(const CKelvaroProcess& program) {
     return hMenu;
 }
 
+bool WaitForPostedMessagesHandled(const CKelvaroProcess& program) {
+    HWND hResult = program.Control(kResult);
+    if (!SendWithDeadline(hResult, EM_SETSEL, 0, 0) || !::PostMessageW(hResult, EM_SETSEL, 0, 1)) return false;
+    return WaitUntil([&] {
+        LRESULT lSelection = 0;
+        return SendWithDeadline(hResult, EM_GETSEL, 0, 0, &lSelection) && lSelection == MAKELRESULT(0, 1);
+    });
+}
+
 HWND VisibleSuggestionList(const CKelvaroProcess& program) {
     struct CSearch {
         HWND hOwner;

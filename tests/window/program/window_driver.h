@@ -80,6 +80,12 @@ void ChooseRankedPlans(const CKelvaroProcess& program);
 // keyboard until an item is chosen.
 HWND OpenSettingsMenu(const CKelvaroProcess& program);
 
+// Waits until the main window's thread has handled every message posted to
+// it so far (a menu posts the chosen item's command, and a sent message
+// would overtake it): a selection posted to the result box after them is
+// read back. The result box must hold some text.
+bool WaitForPostedMessagesHandled(const CKelvaroProcess& program);
+
 // The pinyin suggestion list when it shows: the program's visible list box
 // owned by its main window; null otherwise.
 HWND VisibleSuggestionList(const CKelvaroProcess& program);
