@@ -35,3 +35,6 @@ std::unique_ptr<CBenchNetwork> LoadBenchNetwork(const std::string& strName, cons
 std::size_t HeapBytesInUse();
 // The process's peak resident memory so far, in bytes.
 std::size_t PeakResidentBytes();
+// The calling thread's processor time in seconds: figures that hold on a
+// busy machine too.
+double ThreadSeconds();

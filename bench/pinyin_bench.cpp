@@ -4,13 +4,13 @@
 #include "bench/pinyin_bench.h"
 
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "bench/bench_networks.h"
 #include "route/recording_loader_owner.h"
 #include "search/pinyin/station_finder.h"
 
@@ -43,13 +43,6 @@ std::vector<std::string> ShortQueries() {
 std::shared_ptr<CPinyinNetwork>& LastNetwork() {
     static std::shared_ptr<CPinyinNetwork> network;
     return network;
-}
-
-// The thread's processor time: the figures hold on a busy machine too.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
 // Runs every query once per iteration, timing each; answers the matches.

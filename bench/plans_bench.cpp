@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -50,12 +49,13 @@ void DrawPairs(CPlansNetwork& network, const CRouteIndex& index) {
     }
 }
 
+// Seconds of processor time per batch.
 double RunBatch(benchmark::State& state, CPlansNetwork& network, bool bRanked, int nLimit) {
     CRouteSearch& search = network.search;
     search.m_bRankedPlans = bRanked;
     search.m_nMaxChgTime = nLimit;
     long long iterations = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     for (auto _ : state) {
         for (const auto& [from, to] : network.pairs) {
             search.m_strStart = from;
@@ -65,8 +65,7 @@ double RunBatch(benchmark::State& state, CPlansNetwork& network, bool bRanked, i
         }
         ++iterations;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return iterations > 0 ? seconds / static_cast<double>(iterations) : -1;
+    return iterations > 0 ? (ThreadSeconds() - start) / static_cast<double>(iterations) : -1;
 }
 
 // One ordinary line, "J 路到 T1 转 K 路到 T2 再转 L 路可达" and shorter, as
@@ -178,7 +177,7 @@ void PrintPlansSummary() {
     if (!network) return;
     std::printf("\nRanked plans on %s, %d random station pairs:\n", network->strName.c_str(), kPairs);
     if (network->ordinarySeconds > 0 && network->rankedSeconds > 0) {
-        std::printf("  batch at limit %d: ordinary %.1f ms, ranked %.1f ms (%.2f times)\n", kBatchLimit,
+        std::printf("  batch at limit %d (processor time): ordinary %.1f ms, ranked %.1f ms (%.2f times)\n", kBatchLimit,
                     1e3 * network->ordinarySeconds, 1e3 * network->rankedSeconds,
                     network->rankedSeconds / network->ordinarySeconds);
     }

@@ -10,9 +10,17 @@
 // A half's best is exact because the order of plans (found_plan.h) keeps
 // the order of either half with the other half fixed: sum of the half's
 // stops, then its earlier leg's, then its transfer's name. Two halves of a
-// three-change plan must also not change at the same station; for that each
-// station keeps the second best half too, whose transfer differs from the
-// best's, and the best compatible pair is among the pairs of those.
+// three-change plan must also not change at the same station, but at the
+// fewest changes they never do: S-w-z-w-T would leave a plan S-w-T with one
+// change. So it is for any station a plan would pass twice: a shorter plan
+// with fewer changes exists, and a level is searched only when the levels
+// below it found nothing.
+//
+// Halves are kept only at stations where the other side can meet them (the
+// stations with a leg to the end; for three changes, the stations both two
+// legs from the start and two legs from the end, taken loosely), and only
+// for inner routes that serve such a station: between stations far apart
+// that leaves a narrow band in the middle.
 #include "search/plans/plan_search.h"
 
 #include <algorithm>
@@ -20,6 +28,7 @@
 #include "search/common/search_kinds.h"
 #include "search/plans/found_plan.h"
 #include "search/plans/leg_profiles.h"
+#include "search/plans/station_sets.h"
 
 namespace ranked_plans {
 
@@ -42,22 +51,6 @@ struct CHalf {
     }
 };
 
-// The best half at a station, and the best of those whose transfer is
-// another station.
-struct CTopTwo {
-    CHalf best;
-    CHalf second;
-
-    void Offer(const CHalf& half) {
-        if (!best.IsSet() || half.Before(best)) {
-            if (best.IsSet() && best.nStation != half.nStation) second = best;
-            best = half;
-        } else if (half.nStation != best.nStation && (!second.IsSet() || half.Before(second))) {
-            second = half;
-        }
-    }
-};
-
 // A leg to the end, filed by the station it starts at.
 struct CEndLeg {
     int nStation;
@@ -70,7 +63,7 @@ struct CEndLeg {
 struct CEndHalf {
     int nStation;
     int nPair;
-    CTopTwo halves;
+    CHalf half;
 };
 
 struct CRoutePair {
@@ -100,7 +93,8 @@ class CPlanFinder {
 public:
     CPlanFinder(const CRouteIndex& index, const CRouteShapes& shapes, int nStart, int nEnd)
         : m_index(index), m_shapes(shapes), m_profiles(index, shapes), m_nStart(nStart), m_nEnd(nEnd),
-          m_halfAt(At(index.GetStopCount())), m_bestByRoute(At(index.GetRouteCount())) {}
+          m_endStations(index.GetStopCount()), m_halfAt(At(index.GetStopCount())),
+          m_bestByRoute(At(index.GetRouteCount())) {}
 
     // The best plan of every sequence of routes with that many changes.
     std::vector<CFoundPlan> FindLevel(int nChanges) {
@@ -125,7 +119,8 @@ private:
     void FindThreeChanges();
     void FileEndLegs();
     template <typename F>
-    void ForEachHalfPair(bool bForward, F&& f);
+    void ForEachHalfPair(bool bForward, const CStationSet& meeting, const std::vector<char>& innerRoutes, F&& f);
+    CStationSet MeetingOfThreeChanges() const;
     void Offer(std::vector<CFoundPlan>& best, int nSlot, const CFoundPlan& plan);
     void KeepBest(std::vector<CFoundPlan>& best);
 
@@ -137,11 +132,12 @@ private:
     std::vector<CFoundPlan> m_found;
 
     std::vector<CEndLeg> m_endLegs;
+    CStationSet m_endStations;   // those of m_endLegs
     bool m_bEndLegsFiled = false;
     // The halves of the pair of routes at hand, by station, and the
     // stations that have one.
     std::vector<CStep> m_steps;
-    std::vector<CTopTwo> m_halfAt;
+    std::vector<CHalf> m_halfAt;
     std::vector<int> m_halfStations;
     // The best plan so far of each sequence that differs only in its last
     // slot (a route, or a pair of routes), and the slots taken.
@@ -181,6 +177,7 @@ void CPlanFinder::FileEndLegs() {
         m_profiles.ForEach(s->nRoute, m_nEnd, false,
                            [&](int station, int stops) { m_endLegs.push_back({station, s->nRoute, stops}); });
     }
+    for (const CEndLeg& leg : m_endLegs) m_endStations.Add(leg.nStation);
     FileByStation(m_endLegs);
     m_bEndLegsFiled = true;
 }
@@ -207,9 +204,11 @@ void CPlanFinder::FindOneChange() {
 // or at the end (outer serves the end, inner leads to its transfer), with
 // m_halfAt holding the pair's halves at the stations in m_halfStations. A
 // half never touches the other end, and never the start or the end at its
-// far station.
+// far station. Only halves ending at a meeting station are kept, and only
+// inner routes flagged in innerRoutes are followed.
 template <typename F>
-void CPlanFinder::ForEachHalfPair(bool bForward, F&& f) {
+void CPlanFinder::ForEachHalfPair(bool bForward, const CStationSet& meeting, const std::vector<char>& innerRoutes,
+                                  F&& f) {
     const int from = bForward ? m_nStart : m_nEnd;
     const int other = bForward ? m_nEnd : m_nStart;
     for (const CRouteIndex::CServing* s = m_index.ServingBegin(from); s != m_index.ServingEnd(from); ++s) {
@@ -218,7 +217,7 @@ void CPlanFinder::ForEachHalfPair(bool bForward, F&& f) {
         m_profiles.ForEach(outer, from, bForward, [&](int station, int stops) {
             if (station == other) return;
             for (const CRouteIndex::CServing* t = m_index.ServingBegin(station); t != m_index.ServingEnd(station); ++t) {
-                if (t->nRoute != outer) m_steps.push_back({t->nRoute, station, stops});
+                if (t->nRoute != outer && innerRoutes[At(t->nRoute)]) m_steps.push_back({t->nRoute, station, stops});
             }
         });
         std::sort(m_steps.begin(), m_steps.end(), [](const CStep& a, const CStep& b) { return a.nInner < b.nInner; });
@@ -229,16 +228,16 @@ void CPlanFinder::ForEachHalfPair(bool bForward, F&& f) {
                 const CStep& step = m_steps[last];
                 const int rank = m_shapes.NameRank(step.nStation);
                 m_profiles.ForEach(inner, step.nStation, bForward, [&](int station, int stops) {
-                    if (station == m_nStart || station == m_nEnd) return;
+                    if (station == m_nStart || station == m_nEnd || !meeting.Has(station)) return;
                     const CHalf half = bForward ? CHalf{step.nStops, stops, step.nStation, rank}
                                                 : CHalf{stops, step.nStops, step.nStation, rank};
-                    CTopTwo& top = m_halfAt[At(station)];
-                    if (!top.best.IsSet()) m_halfStations.push_back(station);
-                    top.Offer(half);
+                    CHalf& best = m_halfAt[At(station)];
+                    if (!best.IsSet()) m_halfStations.push_back(station);
+                    if (!best.IsSet() || half.Before(best)) best = half;
                 });
             }
             f(outer, inner);
-            for (int station : m_halfStations) m_halfAt[At(station)] = CTopTwo();
+            for (int station : m_halfStations) m_halfAt[At(station)] = CHalf();
             m_halfStations.clear();
             first = last;
         }
@@ -247,9 +246,9 @@ void CPlanFinder::ForEachHalfPair(bool bForward, F&& f) {
 
 void CPlanFinder::FindTwoChanges() {
     FileEndLegs();
-    ForEachHalfPair(true, [&](int first, int second) {
+    ForEachHalfPair(true, m_endStations, RoutesServing(m_index, m_endStations), [&](int first, int second) {
         for (int station : m_halfStations) {
-            const CHalf& half = m_halfAt[At(station)].best;
+            const CHalf& half = m_halfAt[At(station)];
             const auto [begin, end] = FiledAt(m_endLegs, station);
             for (const CEndLeg* leg = begin; leg != end; ++leg) {
                 if (leg->nRoute == first || leg->nRoute == second) continue;
@@ -262,19 +261,37 @@ void CPlanFinder::FindTwoChanges() {
     });
 }
 
+// Where the two halves of a three-change plan can meet: two legs from the
+// start and two legs from the end.
+CStationSet CPlanFinder::MeetingOfThreeChanges() const {
+    const int stops = m_index.GetStopCount();
+    CStationSet start(stops), oneLeg(stops), twoLegs(stops), toEnd(stops), meeting(stops);
+    start.Add(m_nStart);
+    AddReachByOneLeg(m_index, m_shapes, start, true, oneLeg);
+    AddReachByOneLeg(m_index, m_shapes, oneLeg, true, twoLegs);
+    AddReachByOneLeg(m_index, m_shapes, m_endStations, false, toEnd);
+    for (int station : twoLegs.Members()) {
+        if (toEnd.Has(station)) meeting.Add(station);
+    }
+    return meeting;
+}
+
 void CPlanFinder::FindThreeChanges() {
+    FileEndLegs();
+    const CStationSet meeting = MeetingOfThreeChanges();
+    const std::vector<char> innerRoutes = RoutesServing(m_index, meeting);
     std::vector<CRoutePair> pairs;
     std::vector<CEndHalf> endHalves;
-    ForEachHalfPair(false, [&](int last, int third) {
+    ForEachHalfPair(false, meeting, innerRoutes, [&](int last, int third) {
         const int pair = static_cast<int>(pairs.size());
         pairs.push_back({third, last});
         for (int station : m_halfStations) endHalves.push_back({station, pair, m_halfAt[At(station)]});
     });
     FileByStation(endHalves);
     m_bestByPair.assign(pairs.size(), CFoundPlan());
-    ForEachHalfPair(true, [&](int first, int second) {
+    ForEachHalfPair(true, meeting, innerRoutes, [&](int first, int second) {
         for (int station : m_halfStations) {
-            const CTopTwo& starts = m_halfAt[At(station)];
+            const CHalf& left = m_halfAt[At(station)];
             const auto [begin, end] = FiledAt(endHalves, station);
             for (const CEndHalf* filed = begin; filed != end; ++filed) {
                 const CRoutePair& routes = pairs[At(filed->nPair)];
@@ -282,16 +299,13 @@ void CPlanFinder::FindThreeChanges() {
                     routes.nSecond == second) {
                     continue;
                 }
-                for (const CHalf* left : {&starts.best, &starts.second}) {
-                    for (const CHalf* right : {&filed->halves.best, &filed->halves.second}) {
-                        if (!left->IsSet() || !right->IsSet() || left->nStation == right->nStation) continue;
-                        Offer(m_bestByPair, filed->nPair,
-                              {4, left->nFirst + left->nSecond + right->nFirst + right->nSecond,
-                               {first, second, routes.nFirst, routes.nSecond},
-                               {m_nStart, left->nStation, station, right->nStation, m_nEnd},
-                               {left->nFirst, left->nSecond, right->nFirst, right->nSecond}});
-                    }
-                }
+                const CHalf& right = filed->half;
+                if (left.nStation == right.nStation) continue;
+                Offer(m_bestByPair, filed->nPair,
+                      {4, left.nFirst + left.nSecond + right.nFirst + right.nSecond,
+                       {first, second, routes.nFirst, routes.nSecond},
+                       {m_nStart, left.nStation, station, right.nStation, m_nEnd},
+                       {left.nFirst, left.nSecond, right.nFirst, right.nSecond}});
             }
         }
         KeepBest(m_bestByPair);

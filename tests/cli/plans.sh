@@ -12,17 +12,12 @@ src=$2
 source "$2/tests/check.sh"
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 
-windows=0
-case $tool in *.exe) windows=1; export WINEDEBUG=${WINEDEBUG:--all} ;; esac
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-winpath() { local path; path=$(realpath -m "$1"); printf 'Z:%s' "${path//\//\\}"; }
-
 # run [--stdin FILE] ARGS...: the tool with the data file given as
-# DATA=path among the arguments; stdout in $out (as UTF-8 without CR unless
-# --json is among them), stderr in $err, the status in $status.
+# DATA=path among the arguments; stdout in $out (as UTF-8 without CR; JSON
+# is UTF-8 already), stderr in $err, the status in $status.
 run() {
   local input=/dev/null json=0 args=() arg
   if [ "$1" = --stdin ]; then input=$2; shift 2; fi
@@ -37,7 +32,13 @@ run() {
     timeout 60 wine "$tool" "${args[@]}" <"$input" >"$work/out" 2>"$work/err"
     status=$?
     iconv -c -f GB18030 -t UTF-8 "$work/err" | tr -d '\r' >"$work/err.utf8"; mv "$work/err.utf8" "$work/err"
-    [ "$json" -eq 0 ] && { iconv -c -f GB18030 -t UTF-8 "$work/out" | tr -d '\r' >"$work/out.utf8"; mv "$work/out.utf8" "$work/out"; }
+    # Lines end in CR LF there, JSON's too.
+    if [ "$json" -eq 0 ]; then
+      iconv -c -f GB18030 -t UTF-8 "$work/out" | tr -d '\r' >"$work/out.utf8"
+    else
+      tr -d '\r' <"$work/out" >"$work/out.utf8"
+    fi
+    mv "$work/out.utf8" "$work/out"
   else
     timeout 60 "$tool" "${args[@]}" <"$input" >"$work/out" 2>"$work/err"
     status=$?

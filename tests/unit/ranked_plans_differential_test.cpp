@@ -15,6 +15,8 @@
 
 namespace {
 
+const std::vector<std::string> kStations = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+
 struct BruteRoute {
     std::string name;
     std::vector<std::string> stops;
@@ -32,6 +34,19 @@ std::string BaseName(const std::string& name) {
 
 class BruteNetwork {
 public:
+    struct Plan {
+        std::vector<std::size_t> routes;
+        std::vector<std::string> stations;
+        std::vector<int> stops;
+        int total = 0;
+        // Rules 7 and 9: stops, the legs' stops, the transfers as bytes.
+        std::tuple<int, std::vector<int>, std::vector<std::string>> Key() const {
+            return {total, stops, std::vector<std::string>(stations.begin() + 1, stations.end() - 1)};
+        }
+    };
+    // The best plan of each sequence of routes, by the sequence.
+    using BestPlans = std::map<std::vector<std::size_t>, Plan>;
+
     explicit BruteNetwork(std::vector<BruteRoute> routes) : m_routes(std::move(routes)) {
         for (const BruteRoute& r : m_routes) {
             const std::string base = BaseName(r.name);
@@ -65,31 +80,21 @@ public:
         return best;
     }
 
-    // Rules 5 to 10 at one transfer limit.
-    std::string Answer(const std::string& start, const std::string& end, int limit, int shown) const {
-        for (int changes = 0; changes <= limit; ++changes) {
-            std::map<std::vector<std::size_t>, Plan> best;   // rule 7
+    // Rules 5 and 6: the changes of the fewest-change plans, at most 3, and
+    // the best plan of each sequence of routes (rule 7); -1 and none when no
+    // plan has 3 changes or fewer.
+    int FewestChanges(const std::string& start, const std::string& end, BestPlans& best) const {
+        for (int changes = 0; changes <= 3; ++changes) {
             Plan plan;
             plan.stations.push_back(start);
             Walk(end, changes + 1, plan, best);
-            if (!best.empty()) return Text(best, shown);
+            if (!best.empty()) return changes;
         }
-        return "无法查到合适的路线！";
+        return -1;
     }
 
 private:
-    struct Plan {
-        std::vector<std::size_t> routes;
-        std::vector<std::string> stations;
-        std::vector<int> stops;
-        int total = 0;
-        // Rules 7 and 9: stops, the legs' stops, the transfers as bytes.
-        std::tuple<int, std::vector<int>, std::vector<std::string>> Key() const {
-            return {total, stops, std::vector<std::string>(stations.begin() + 1, stations.end() - 1)};
-        }
-    };
-
-    void Walk(const std::string& end, int legs, Plan& plan, std::map<std::vector<std::size_t>, Plan>& best) const {
+    void Walk(const std::string& end, int legs, Plan& plan, BestPlans& best) const {
         const std::string here = plan.stations.back();
         for (std::size_t r = 0; r < m_routes.size(); ++r) {
             if (std::find(plan.routes.begin(), plan.routes.end(), r) != plan.routes.end()) continue;
@@ -118,7 +123,9 @@ private:
         }
     }
 
-    std::string Text(const std::map<std::vector<std::size_t>, Plan>& best, int shown) const {
+public:
+    // Rules 8 to 10.
+    std::string Text(const BestPlans& best, int shown) const {
         // Rule 8: one entry per transfers and stops; its routes per leg.
         std::map<std::tuple<int, std::vector<int>, std::vector<std::string>>, std::vector<std::set<std::size_t>>> entries;
         for (const auto& [routes, plan] : best) {
@@ -146,23 +153,26 @@ private:
         return text;
     }
 
+private:
+
     std::vector<BruteRoute> m_routes;
     std::vector<bool> m_oneWay;
     std::vector<bool> m_loop;
 };
 
-// Small networks on seven stations, with names that make twins (the same
-// base), lone routes, a name bearing no base, and loops.
+// Small networks on ten stations, with names that make twins (the same
+// base), lone routes, a name bearing no base, and loops; short routes, so
+// that many answers need two or three changes.
 std::vector<BruteRoute> RandomRoutes(std::mt19937& rng) {
     static const char* const names[] = {"1(甲--戊)", "1(戊--甲)", "2", "3（东）", "3（西）", "8", "夜6",
                                         "(环)",      "环4",       "2", "5(",     "6"};
-    static const char* const stations[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚"};
-    std::uniform_int_distribution<int> routeCount(3, 8), length(2, 6), name(0, 11), station(0, 6), percent(0, 99);
+    std::uniform_int_distribution<int> routeCount(5, 10), length(2, 4), name(0, 11), percent(0, 99);
+    std::uniform_int_distribution<std::size_t> station(0, kStations.size() - 1);
     std::vector<BruteRoute> routes(static_cast<std::size_t>(routeCount(rng)));
     for (BruteRoute& route : routes) {
         route.name = names[name(rng)];
         const int n = length(rng);
-        for (int i = 0; i < n; ++i) route.stops.push_back(stations[station(rng)]);
+        for (int i = 0; i < n; ++i) route.stops.push_back(kStations[station(rng)]);
         if (percent(rng) < 25) route.stops.push_back(route.stops.front());   // a loop, or two alike
     }
     return routes;
@@ -170,8 +180,11 @@ std::vector<BruteRoute> RandomRoutes(std::mt19937& rng) {
 
 TEST(RankedPlansDifferentialTest, MatchesEveryPlanEnumeratedFromTheRules) {
     std::mt19937 rng(20261217);
-    static const char* const stations[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚"};
-    for (int network = 0; network < 150; ++network) {
+    // How often each number of changes answered, and how often entries
+    // merged plans: the networks must reach all of them.
+    int answeredAt[4] = {};
+    int merged = 0;
+    for (int network = 0; network < 400; ++network) {
         const std::vector<BruteRoute> routes = RandomRoutes(rng);
         std::string text;
         for (const BruteRoute& route : routes) {
@@ -182,22 +195,32 @@ TEST(RankedPlansDifferentialTest, MatchesEveryPlanEnumeratedFromTheRules) {
         const BruteNetwork brute(routes);
         TestSearch search(text);
         search.m_bRankedPlans = true;
-        for (const char* start : stations) {
-            for (const char* end : stations) {
-                if (std::string(start) == end) continue;
+        for (const std::string& start : kStations) {
+            for (const std::string& end : kStations) {
+                if (start == end) continue;
+                BruteNetwork::BestPlans best;
+                const int fewest = brute.FewestChanges(start, end, best);
+                if (fewest >= 0) ++answeredAt[fewest];
                 for (int limit = 0; limit <= 3; ++limit) {
                     const int shown = (network + limit) % 4;
                     search.m_nMaxChgTime = limit;
                     search.m_nPlanCount = shown;
-                    search.m_strStart = start;
-                    search.m_strEnd = end;
+                    search.m_strStart = start.c_str();
+                    search.m_strEnd = end.c_str();
                     search.AnswerChangedQuery();
-                    ASSERT_EQ(search.m_strResult.Bytes(), brute.Answer(start, end, limit, shown))
+                    const std::string expected =
+                        fewest >= 0 && fewest <= limit ? brute.Text(best, shown) : "无法查到合适的路线！";
+                    ASSERT_EQ(search.m_strResult.Bytes(), expected)
                         << text << start << " -> " << end << " at limit " << limit << ", top " << shown;
+                    for (const CPlanEntry& entry : search.GetPlanAnswer().entries) {
+                        for (const CPlanLeg& leg : entry.legs) merged += leg.routes.size() > 1 ? 1 : 0;
+                    }
                 }
             }
         }
     }
+    for (int changes = 0; changes < 4; ++changes) EXPECT_GE(answeredAt[changes], 300) << changes << " changes";
+    EXPECT_GE(merged, 300);
 }
 
 }  // namespace
