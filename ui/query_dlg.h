@@ -1,7 +1,8 @@
 // CQueryDlg: the main query dialog and the one main window. It holds all of
 // the program's state for the whole run. Through CRouteSearch: the route
 // table, the texts m_strStart, m_strEnd and m_strResult, the
-// transfer limit m_nMaxChgTime and m_bMaxChgTimeChanged, and the searches.
+// transfer limit m_nMaxChgTime and m_bMaxChgTimeChanged, the ranked-plans
+// mode m_bRankedPlans and m_bRankedPlansChanged, and the searches.
 // Here: the icon, the objects of the pickers and the two buttons, and the
 // hand-off to the loader thread.
 //
@@ -9,7 +10,7 @@
 // itself, Clear and Exit), file_open_command.cpp, startup_file.cpp (a file
 // named on the command line), loader_owner.cpp (the loader's hooks),
 // feed_open_command.cpp (a feed imported and saved as a data file),
-// show_command.cpp, limit_command.cpp, about_command.cpp,
+// show_command.cpp, limit_command.cpp, plans_command.cpp, about_command.cpp,
 // help_command.cpp and suggestion_commands.cpp (the pinyin suggestion list's
 // hooks; the list itself is ui/pinyin_suggestions.h).
 #pragma once
@@ -84,6 +85,8 @@ protected:
     void OnShow();
     void OnClear();
     void OnSetMaxChgTime();
+    // Switches the ranked-plans mode and its check mark.
+    void OnRankedPlans();
     void OnHelp();
     // A picker's edit text changed: the suggestion list follows it.
     void OnStartEditChange();

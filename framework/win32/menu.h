@@ -17,4 +17,7 @@ public:
     UINT GetMenuItemID(int nPos) const { return ::GetMenuItemID(m_hMenu, nPos); }
     // The item's text; empty for a separator or an item that does not exist.
     CString GetMenuString(UINT nIDItem, UINT nFlags) const;
+    // nCheck: MF_CHECKED or MF_UNCHECKED, with MF_BYCOMMAND or MF_BYPOSITION.
+    // Answers the item's state before, or (DWORD)-1 when there is no such item.
+    DWORD CheckMenuItem(UINT nIDCheckItem, UINT nCheck) { return ::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck); }
 };

@@ -75,6 +75,11 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
     return m_systemMenu.m_hMenu ? &m_systemMenu : nullptr;
 }
 
+CMenu* CWnd::GetMenu() {
+    m_menu.m_hMenu = ::GetMenu(m_hWnd);
+    return m_menu.m_hMenu ? &m_menu : nullptr;
+}
+
 BOOL CWnd::LoadAccelTable(UINT nIDResource) {
     m_hAccelTable = ::LoadAcceleratorsW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nIDResource));
     return m_hAccelTable != nullptr;

@@ -60,6 +60,9 @@ public:
     // The window's system menu, or null when it has none. The object
     // belongs to this window.
     CMenu* GetSystemMenu(BOOL bRevert);
+    // The window's menu bar, or null when it has none. The object belongs to
+    // this window.
+    CMenu* GetMenu();
 
     // Keyboard shortcuts for the window's commands, from the resources. The
     // modal loops translate them for the main window only, and only while
@@ -104,4 +107,5 @@ private:
     std::vector<std::unique_ptr<CWnd>> m_itemObjects;
     std::vector<CWnd*> m_attachedChildren;
     CMenu m_systemMenu;
+    CMenu m_menu;
 };

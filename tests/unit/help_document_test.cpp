@@ -204,7 +204,8 @@ TEST_F(ShippedHelpDocumentTest, ExampleDataFileIsTheShippedSample) {
 
 // The document's example data file follows the line that ends in "例如：";
 // each example is a line "  START → END" with the answer on the next line,
-// under the default limit 2.
+// under the default limit 2. An answer of ranked plans (it begins with
+// "方案") is answered with the ranked-plans mode on.
 TEST_F(ShippedHelpDocumentTest, ExamplesAnswerAsTheProgramAnswersThem) {
     const std::vector<std::string> lines = Lines();
     const std::string data = ExampleDataFile();
@@ -218,7 +219,9 @@ TEST_F(ShippedHelpDocumentTest, ExamplesAnswerAsTheProgramAnswersThem) {
     const std::string kArrow = " → ";
     const std::string kExampleIndent = "  ";
     const std::string kAnswerIndent = "      ";
+    const std::string kRankedAnswer = "方案";
     int nExamples = 0;
+    int nRankedExamples = 0;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         const std::string& line = lines[i];
         const std::size_t arrow = line.find(kArrow);
@@ -226,12 +229,23 @@ TEST_F(ShippedHelpDocumentTest, ExamplesAnswerAsTheProgramAnswersThem) {
         if (lines[i + 1].compare(0, kAnswerIndent.size(), kAnswerIndent) != 0) continue;
         search.m_strStart = CString(line.substr(2, arrow - 2));
         search.m_strEnd = CString(line.substr(arrow + kArrow.size()));
+        const std::string answer = lines[i + 1].substr(kAnswerIndent.size());
         search.m_nMaxChgTime = 2;
+        search.m_bRankedPlans = answer.compare(0, kRankedAnswer.size(), kRankedAnswer) == 0;
+        nRankedExamples += search.m_bRankedPlans ? 1 : 0;
         search.AnswerChangedQuery();
-        EXPECT_EQ(search.m_strResult, CString(lines[i + 1].substr(kAnswerIndent.size()) + "\r\n")) << line;
+        EXPECT_EQ(search.m_strResult, CString(answer + "\r\n")) << line;
         ++nExamples;
     }
     EXPECT_GE(nExamples, 8) << "the examples were not found";
+    EXPECT_GE(nRankedExamples, 2) << "the ranked plans' examples were not found";
+}
+
+// The menu item by its text, and the line that counts the plans left out.
+TEST_F(ShippedHelpDocumentTest, ExplainsTheRankedPlansItem) {
+    for (const char* topic : {"推荐方案（少换乘、少站数）", "另有 N 个方案未列出。", "--plans", "--top"}) {
+        EXPECT_TRUE(Mentions(topic)) << topic;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The class library's helpers that need the system: the boundary's
 // conversions, error texts, string resources, file-name arithmetic of the
-// file dialog, and worker threads.
+// file dialog, a window's menu bar and its check marks, and worker threads.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -14,6 +14,7 @@
 #include "framework/win32/menu.h"
 #include "framework/win32/win_app.h"
 #include "framework/win32/win_thread.h"
+#include "framework/win32/wnd.h"
 #include "tests/window/library/library_test_ids.h"
 
 namespace {
@@ -88,6 +89,41 @@ TEST(WideTextTest, MenuItemsHoldTheirUnicodeText) {
     EXPECT_EQ(std::wstring(shown), expected);
     EXPECT_EQ(menu.GetMenuString(100, MF_BYCOMMAND), strItem);
     ::DestroyMenu(menu.m_hMenu);
+}
+
+// The window's menu bar is found, and an item of one of its popups, named by
+// its command, takes and loses its check mark, each call answering the state
+// before; an item that is not there answers -1.
+TEST(MenuTest, CheckMarkOfAnItemInTheWindowsMenuBar) {
+    constexpr UINT kItem = 200;
+    HMENU hBar = ::CreateMenu();
+    HMENU hPopup = ::CreatePopupMenu();
+    ASSERT_TRUE(hBar && hPopup);
+    ASSERT_TRUE(::AppendMenuW(hPopup, MF_STRING, kItem, L"推荐方案"));
+    ASSERT_TRUE(::AppendMenuW(hBar, MF_POPUP, reinterpret_cast<UINT_PTR>(hPopup), L"设置"));
+    // The window owns the menu bar and destroys it with itself.
+    HWND hWnd = ::CreateWindowExW(0, L"Static", L"", WS_OVERLAPPED, 0, 0, 200, 100, nullptr, hBar, nullptr, nullptr);
+    ASSERT_NE(hWnd, nullptr);
+    CWnd window;
+    window.Attach(hWnd);
+    CMenu* pMenu = window.GetMenu();
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(pMenu->m_hMenu, hBar);
+    EXPECT_EQ(pMenu->CheckMenuItem(kItem, MF_BYCOMMAND | MF_CHECKED), static_cast<DWORD>(MF_UNCHECKED));
+    EXPECT_EQ(::GetMenuState(hPopup, kItem, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+    EXPECT_EQ(pMenu->CheckMenuItem(kItem, MF_BYCOMMAND | MF_UNCHECKED), static_cast<DWORD>(MF_CHECKED));
+    EXPECT_EQ(::GetMenuState(hPopup, kItem, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_EQ(pMenu->CheckMenuItem(kItem + 1, MF_BYCOMMAND | MF_CHECKED), static_cast<DWORD>(-1));
+    window.Detach();
+    ::DestroyWindow(hWnd);
+
+    HWND hBare = ::CreateWindowExW(0, L"Static", L"", WS_OVERLAPPED, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hBare, nullptr);
+    CWnd bare;
+    bare.Attach(hBare);
+    EXPECT_EQ(bare.GetMenu(), nullptr) << "a window without a menu bar";
+    bare.Detach();
+    ::DestroyWindow(hBare);
 }
 
 TEST(ResourceStringTest, LoadsWholeStringsAsTheProgramsText) {

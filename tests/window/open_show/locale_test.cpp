@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,13 +24,6 @@ namespace {
 const wchar_t kFolderName[] = L"données_巴士資料_한";
 const wchar_t kFileName[] = L"线路_한.txt";
 const wchar_t kErrorCaption[] = L"系统错误";
-
-// The run's locale, as LC_ALL names it, for the screenshots' names.
-std::string LocaleName() {
-    const char* pszLocale = std::getenv("LC_ALL");
-    std::string name = pszLocale && *pszLocale ? pszLocale : "default";
-    return name.substr(0, name.find('.'));
-}
 
 std::vector<std::wstring> Sorted(std::vector<std::wstring> texts) {
     std::sort(texts.begin(), texts.end());

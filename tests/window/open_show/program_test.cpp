@@ -1,9 +1,17 @@
-// The shared fixture of the tests that drive one Kelvaro.exe.
+// The shared fixture of the tests that drive one Kelvaro.exe, and the run's locale.
 #include "tests/window/open_show/program_test.h"
+
+#include <cstdlib>
 
 #include "tests/window/program/window_driver.h"
 
 namespace open_show {
+
+std::string LocaleName() {
+    const char* pszLocale = std::getenv("LC_ALL");
+    std::string name = pszLocale && *pszLocale ? pszLocale : "default";
+    return name.substr(0, name.find('.'));
+}
 
 void ExpectExitCodeZero(CKelvaroProcess& program) {
     DWORD dwExitCode = 12345;

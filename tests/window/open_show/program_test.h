@@ -10,6 +10,9 @@
 
 namespace open_show {
 
+// The run's locale, as LC_ALL names it ("zh_CN"), for the screenshots' names.
+std::string LocaleName();
+
 // Waits for the process to end by itself and expects exit code 0.
 void ExpectExitCodeZero(CKelvaroProcess& program);
 // Chooses Exit from the menu and expects the process to end with code 0.

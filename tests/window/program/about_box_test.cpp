@@ -16,30 +16,6 @@ constexpr int kAboutSysCommand = 16;
 constexpr int kStart = IDC_START;
 const wchar_t kAboutCaption[] = L"关于 Kelvaro软件";
 
-// The popup menus of a process that are showing.
-HWND FindShownMenu(DWORD dwProcessId) {
-    struct CSearch {
-        DWORD dwProcessId;
-        HWND hFound;
-    } search{dwProcessId, nullptr};
-    ::EnumWindows(
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            auto* pSearch = reinterpret_cast<CSearch*>(lParam);
-            DWORD dwProcessId = 0;
-            ::GetWindowThreadProcessId(hWnd, &dwProcessId);
-            wchar_t className[16] = {};
-            ::GetClassNameW(hWnd, className, 16);
-            if (dwProcessId != pSearch->dwProcessId || !::IsWindowVisible(hWnd) ||
-                std::wstring(className) != L"#32768") {
-                return TRUE;
-            }
-            pSearch->hFound = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
-}
-
 bool HasIconControl(HWND hDialog) {
     bool bFound = false;
     for (HWND hChild = ::GetWindow(hDialog, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {

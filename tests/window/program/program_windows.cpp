@@ -7,20 +7,10 @@
 
 namespace {
 
-struct CCaptionSearch {
-    DWORD dwProcessId;
-    const std::wstring* pCaption;
-    HWND hFound;
-};
-
-BOOL CALLBACK MatchCaption(HWND hWnd, LPARAM lParam) {
-    auto* pSearch = reinterpret_cast<CCaptionSearch*>(lParam);
+DWORD ProcessOf(HWND hWnd) {
     DWORD dwProcessId = 0;
     ::GetWindowThreadProcessId(hWnd, &dwProcessId);
-    if (dwProcessId != pSearch->dwProcessId || !::IsWindowVisible(hWnd)) return TRUE;
-    if (TextOf(hWnd) != *pSearch->pCaption) return TRUE;
-    pSearch->hFound = hWnd;
-    return FALSE;
+    return dwProcessId;
 }
 
 BOOL CALLBACK CollectStaticText(HWND hChild, LPARAM lParam) {
@@ -32,17 +22,27 @@ BOOL CALLBACK CollectStaticText(HWND hChild, LPARAM lParam) {
     return TRUE;
 }
 
-bool CaptureWindow(HWND hWnd, CRgbImage& image) {
-    RECT rect{};
-    return ::GetWindowRect(hWnd, &rect) && CaptureScreenRect(rect, image);
-}
-
 }  // namespace
 
-HWND FindProcessWindow(DWORD dwProcessId, const std::wstring& caption) {
-    CCaptionSearch search{dwProcessId, &caption, nullptr};
-    ::EnumWindows(MatchCaption, reinterpret_cast<LPARAM>(&search));
+HWND FindVisibleTopLevelWindow(const std::function<bool(HWND hWnd)>& matches) {
+    struct CSearch {
+        const std::function<bool(HWND)>* pMatches;
+        HWND hFound;
+    } search{&matches, nullptr};
+    ::EnumWindows(
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto* pSearch = reinterpret_cast<CSearch*>(lParam);
+            if (!::IsWindowVisible(hWnd) || !(*pSearch->pMatches)(hWnd)) return TRUE;
+            pSearch->hFound = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
     return search.hFound;
+}
+
+HWND FindProcessWindow(DWORD dwProcessId, const std::wstring& caption) {
+    return FindVisibleTopLevelWindow(
+        [&](HWND hWnd) { return ProcessOf(hWnd) == dwProcessId && TextOf(hWnd) == caption; });
 }
 
 HWND WaitForProcessWindow(DWORD dwProcessId, const std::wstring& caption, DWORD dwTimeoutMs) {
@@ -82,6 +82,19 @@ std::vector<std::wstring> ListBoxItems(HWND hList) {
 }
 
 void ClickButton(HWND hDialog, int nID) { ::PostMessageW(::GetDlgItem(hDialog, nID), BM_CLICK, 0, 0); }
+
+HWND FindShownMenu(DWORD dwProcessId) {
+    return FindVisibleTopLevelWindow([&](HWND hWnd) {
+        wchar_t className[16] = {};
+        ::GetClassNameW(hWnd, className, 16);
+        return ProcessOf(hWnd) == dwProcessId && std::wstring(className) == L"#32768";
+    });
+}
+
+bool CaptureWindow(HWND hWnd, CRgbImage& image) {
+    RECT rect{};
+    return ::GetWindowRect(hWnd, &rect) && CaptureScreenRect(rect, image);
+}
 
 std::string SaveScreenshot(HWND hWnd, const std::string& name) {
     // Nothing tells another process that a window has finished painting.

@@ -5,8 +5,15 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "tests/window/program/png_writer.h"
+
+// The first visible top-level window, of any process, for which the test
+// holds; null when there is none.
+HWND FindVisibleTopLevelWindow(const std::function<bool(HWND hWnd)>& matches);
 
 // The visible top-level window of the process with exactly this caption;
 // null when there is none (now, or at the deadline).
@@ -24,6 +31,12 @@ std::vector<std::wstring> ListBoxItems(HWND hList);
 // Clicks a push button of a dialog or message box, as the mouse would.
 void ClickButton(HWND hDialog, int nID);
 
+// The popup menu of the process that is showing; null when none is.
+HWND FindShownMenu(DWORD dwProcessId);
+
+// The window as the screen shows it, frame included, taken at once; false
+// when the system refuses the copy.
+bool CaptureWindow(HWND hWnd, CRgbImage& image);
 // The window as the screen shows it, written as OUTPUT_DIR/NAME.png once it
 // has had time to paint; answers the path, empty when that failed.
 std::string SaveScreenshot(HWND hWnd, const std::string& name);

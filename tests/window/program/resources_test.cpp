@@ -181,7 +181,7 @@ TEST_F(ProgramResourcesTest, MenuBarHoldsEveryCommand) {
     struct Item {
         const wchar_t* text;   // null for a separator
         UINT nCommand;
-        bool bGrayed = false;  // until the window enables it
+        bool bGrayed = false;  // until the window enables it; no item starts checked
     };
     struct Popup {
         const wchar_t* text;
@@ -193,7 +193,9 @@ TEST_F(ProgramResourcesTest, MenuBarHoldsEveryCommand) {
           {L"保存为数据文件...", 32785, true},
           {nullptr, 0},
           {L"退出\tAlt+F4(&X)", 32776}}},
-        {L"设置(&S)", {{L"设置最大转车次数\t(&M)", 32784}}},
+        // The ranked-plans item starts unchecked: every run starts with the
+        // ordinary answers.
+        {L"设置(&S)", {{L"设置最大转车次数\t(&M)", 32784}, {L"推荐方案（少换乘、少站数）\t(&R)", 32786}}},
         {L"帮助(&H)", {{L"帮助...\t(&H)", 57670}, {L"关于...\t(&A)", 32777}}},
     };
     HMENU hMenu = ::LoadMenuW(s_hModule, MAKEINTRESOURCEW(129));

@@ -2,6 +2,7 @@
 #include "tests/window/program/text_editor.h"
 
 #include "tests/window/program/kelvaro_process.h"
+#include "tests/window/program/program_windows.h"
 
 CTextFileEditVerb::CTextFileEditVerb() {
     m_bAddedType = AddIfMissing(L".txt", L"txtfile");
@@ -32,25 +33,12 @@ bool CTextFileEditVerb::AddIfMissing(const std::wstring& key, const std::wstring
 
 
 HWND FindEditorWindow(DWORD dwKelvaroProcessId) {
-    struct CSearch {
-        DWORD dwKelvaroProcessId;
-        HWND hFound;
-    } search{dwKelvaroProcessId, nullptr};
-    ::EnumWindows(
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            auto* pSearch = reinterpret_cast<CSearch*>(lParam);
-            DWORD dwProcessId = 0;
-            ::GetWindowThreadProcessId(hWnd, &dwProcessId);
-            if (dwProcessId == pSearch->dwKelvaroProcessId || dwProcessId == ::GetCurrentProcessId() ||
-                !::IsWindowVisible(hWnd)) {
-                return TRUE;
-            }
-            if (TextOf(hWnd).find(L"ReadMe") == std::wstring::npos) return TRUE;
-            pSearch->hFound = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
+    return FindVisibleTopLevelWindow([&](HWND hWnd) {
+        DWORD dwProcessId = 0;
+        ::GetWindowThreadProcessId(hWnd, &dwProcessId);
+        return dwProcessId != dwKelvaroProcessId && dwProcessId != ::GetCurrentProcessId() &&
+               TextOf(hWnd).find(L"ReadMe") != std::wstring::npos;
+    });
 }
 
 std::string VisibleCaptions() {

@@ -189,6 +189,27 @@ std::wstring Ask(const CKelvaroProcess& program, const std::wstring& start, cons
     return PressShow(program);
 }
 
+void ChooseRankedPlans(const CKelvaroProcess& program) {
+    SendWithDeadline(program.MainWindow(), WM_COMMAND, MAKEWPARAM(kRankedPlansCommand, 0), 0);
+}
+
+HWND OpenSettingsMenu(const CKelvaroProcess& program) {
+    // The letter is the popup's mnemonic, "设置(&S)".
+    ::PostMessageW(program.MainWindow(), WM_SYSCOMMAND, SC_KEYMENU, 's');
+    HWND hMenu = nullptr;
+    WaitUntil([&] { return (hMenu = FindShownMenu(program.ProcessId())) != nullptr; });
+    return hMenu;
+}
+
+bool WaitForPostedMessagesHandled(const CKelvaroProcess& program) {
+    HWND hResult = program.Control(kResult);
+    if (!SendWithDeadline(hResult, EM_SETSEL, 0, 0) || !::PostMessageW(hResult, EM_SETSEL, 0, 1)) return false;
+    return WaitUntil([&] {
+        LRESULT lSelection = 0;
+        return SendWithDeadline(hResult, EM_GETSEL, 0, 0, &lSelection) && lSelection == MAKELRESULT(0, 1);
+    });
+}
+
 HWND VisibleSuggestionList(const CKelvaroProcess& program) {
     struct CSearch {
         HWND hOwner;

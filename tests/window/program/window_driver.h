@@ -20,6 +20,7 @@ constexpr int kShow = IDC_SHOW;
 constexpr int kClear = IDC_CLEAR;
 constexpr int kOpenCommand = 57601;   // the class library's standard open command
 constexpr int kExitCommand = ID_EXIT;
+constexpr int kRankedPlansCommand = ID_RANKED_PLANS;
 
 // The visible top-level window of the process with this caption, other than
 // the main window; null when none appears before the deadline.
@@ -69,6 +70,21 @@ std::wstring Ask(const CKelvaroProcess& program, const std::wstring& start, cons
 void PressButton(const CKelvaroProcess& program, int nID);
 // Waits until Show is enabled (a query has ended).
 bool WaitForShowEnabled(const CKelvaroProcess& program, DWORD dwTimeoutMs = 60000);
+
+// Chooses the ranked-plans item by its command, as the menu sends it (the
+// menu of another process cannot be read under Wine); returns once the
+// handler has run.
+void ChooseRankedPlans(const CKelvaroProcess& program);
+// Opens the 设置 menu from the keyboard, as Alt+S does; answers the popup
+// menu, or null when none shows before the deadline. The menu keeps the
+// keyboard until an item is chosen.
+HWND OpenSettingsMenu(const CKelvaroProcess& program);
+
+// Waits until the main window's thread has handled every message posted to
+// it so far (a menu posts the chosen item's command, and a sent message
+// would overtake it): a selection posted to the result box after them is
+// read back. The result box must hold some text.
+bool WaitForPostedMessagesHandled(const CKelvaroProcess& program);
 
 // The pinyin suggestion list when it shows: the program's visible list box
 // owned by its main window; null otherwise.
