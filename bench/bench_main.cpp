@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     }
 
     RegisterPinyinBenchmarks("guangzhou", data + "/guangzhou_bus.txt");
+    RegisterPinyinLongNameBenchmarks();
     if (bPinyinOnly) {
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
