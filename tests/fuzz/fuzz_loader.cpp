@@ -110,9 +110,9 @@ struct Expected {
 };
 
 // Converts as far as the input is valid; false when it stopped short.
-bool IconvPrefix(const char* from, const std::string& bytes, std::string& out) {
-    iconv_t handle = iconv_open("GB18030", from);
-    FUZZ_CHECK(handle != reinterpret_cast<iconv_t>(-1), std::string("no iconv from ") + from);
+bool IconvPrefix(const char* from, const std::string& bytes, std::string& out, const char* to = "GB18030") {
+    iconv_t handle = iconv_open(to, from);
+    FUZZ_CHECK(handle != reinterpret_cast<iconv_t>(-1), std::string("no iconv from ") + from + " to " + to);
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();
     std::string buffer(bytes.size() * 4 + 16, '\0');
@@ -129,19 +129,11 @@ bool StartsWith(const std::string& bytes, const char* mark) { return bytes.compa
 // The characters beyond ASCII that iconv decodes from the start of the
 // bytes before it stops; complete: it decoded them all.
 std::size_t NonAsciiPrefix(const std::string& bytes, bool& complete) {
-    iconv_t handle = iconv_open("UTF-32LE", "UTF-8");
-    FUZZ_CHECK(handle != reinterpret_cast<iconv_t>(-1), "no iconv from UTF-8 to UTF-32LE");
-    char* in = const_cast<char*>(bytes.data());
-    std::size_t inLeft = bytes.size();
-    std::string buffer(bytes.size() * 4 + 16, '\0');
-    char* outPtr = &buffer[0];
-    std::size_t outLeft = buffer.size();
-    iconv(handle, &in, &inLeft, &outPtr, &outLeft);
-    iconv_close(handle);
-    complete = inLeft == 0;
+    std::string utf32;
+    complete = IconvPrefix("UTF-8", bytes, utf32, "UTF-32LE");
     std::size_t count = 0;
-    for (std::size_t i = 0; i + 4 <= buffer.size() - outLeft; i += 4) {
-        count += static_cast<unsigned char>(buffer[i]) >= 0x80 || buffer[i + 1] != 0 || buffer[i + 2] != 0;
+    for (std::size_t i = 0; i + 4 <= utf32.size(); i += 4) {
+        count += static_cast<unsigned char>(utf32[i]) >= 0x80 || utf32[i + 1] != 0 || utf32[i + 2] != 0;
     }
     return count;
 }
