@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     RegisterPinyinBenchmarks("guangzhou", data + "/guangzhou_bus.txt");
+    RegisterPinyinLongNameBenchmarks();
     if (bPinyinOnly) {
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();

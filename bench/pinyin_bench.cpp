@@ -12,6 +12,7 @@
 
 #include "bench/bench_networks.h"
 #include "route/recording_loader_owner.h"
+#include "search/pinyin/matcher.h"
 #include "search/pinyin/station_finder.h"
 
 namespace {
@@ -99,6 +100,31 @@ void RegisterPinyinBenchmarks(const std::string& strName, const std::string& str
         for (auto _ : state) TimeEveryQuery(*network, kWindowRows, network->windowSeconds);
         state.counters["queries"] = static_cast<double>(network->queries.size());
     })->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+void RegisterPinyinLongNameBenchmarks() {
+    struct CLongQuery {
+        const char* name;
+        std::string (*make)(std::size_t);
+    };
+    static const CLongQuery kQueries[] = {
+        {"too_long", [](std::size_t n) { return std::string(n + 1, 'a'); }},
+        {"whole", [](std::size_t n) { return std::string(n, 'a'); }},
+        {"half_then_b", [](std::size_t n) { return std::string(n / 2, 'a') + "b"; }},
+    };
+    for (const std::size_t n : {1000, 4000, 20000}) {
+        std::string entry;
+        for (std::size_t i = 0; i < n; ++i) entry += "\xB0\xA2";  // 阿 in GBK
+        for (const CLongQuery& query : kQueries) {
+            const std::string name = "pinyin/long_name/" + std::to_string(n) + "/" + query.name;
+            benchmark::RegisterBenchmark(name.c_str(), [entry, text = query.make(n)](benchmark::State& state) {
+                std::vector<pinyin::CUnit> units;
+                pinyin::AppendUnits(entry, units);
+                pinyin::CMatcher matcher(text);
+                for (auto _ : state) benchmark::DoNotOptimize(matcher.MatchPosition(units.data(), units.size()));
+            })->Unit(benchmark::kMillisecond);
+        }
+    }
 }
 
 void PrintPinyinSummary() {

@@ -7,6 +7,7 @@
 #include "framework/core/text_converter.h"
 #include "cli/import_messages.h"
 #include "cli/output.h"
+#include "cli/progress_line.h"
 #include "framework/core/output_file.h"
 #include "import/cptond/cptond_messages.h"
 #include "route/route_loader.h"
@@ -57,7 +58,9 @@ int RunImport(const CliOptions& options, const std::vector<std::string>& sourceP
     };
     CConversion conversion;
     try {
-        conversion = convert(encode);
+        CProgressLine line(stderr);
+        CImportProgress progress([&line](int percent) { line.Show(percent); });
+        conversion = convert(encode, &progress);
     } catch (const std::bad_alloc&) {
         ReportImportMessage(stderr, CImportMessage().Text(kOutOfMemoryText));
         return kExitFailed;
@@ -73,11 +76,15 @@ int RunImport(const CliOptions& options, const std::vector<std::string>& sourceP
 
 int RunGtfsImport(const CliOptions& options) {
     return RunImport(options, {options.dataFile},
-                     [&options](const EncodeFunction& encode) { return ConvertGtfsFeed(options.dataFile, encode); });
+                     [&options](const EncodeFunction& encode, CImportProgress* progress) {
+                         return ConvertGtfsFeed(options.dataFile, encode, {}, progress);
+                     });
 }
 
 int RunCptondImport(const CliOptions& options) {
     return RunImport(options, options.folders,
-                     [&options](const EncodeFunction& encode) { return ConvertCptondFolders(options.folders, encode); },
-        kCptondMsgOutputIsSource);
+                     [&options](const EncodeFunction& encode, CImportProgress* progress) {
+                         return ConvertCptondFolders(options.folders, encode, {}, progress);
+                     },
+                     kCptondMsgOutputIsSource);
 }

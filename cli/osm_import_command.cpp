@@ -8,6 +8,9 @@ int RunOsmImport(const CliOptions& options) {
     COsmImportOptions osmOptions = DefaultOsmImportOptions();
     if (!options.osmRoutes.empty()) osmOptions.routeTypes = options.osmRoutes;
     if (!options.osmNameKeys.empty()) osmOptions.nameKeys = options.osmNameKeys;
-    const auto convert = [&](const EncodeFunction& encode) { return ConvertOsmFile(options.dataFile, osmOptions, encode); };
+    const auto convert = [&](const EncodeFunction& encode, CImportProgress* progress) {
+        osmOptions.progress = progress;
+        return ConvertOsmFile(options.dataFile, osmOptions, encode);
+    };
     return RunImport(options, {options.dataFile}, convert, kOsmMsgOutputIsSource);
 }

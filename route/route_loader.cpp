@@ -96,7 +96,7 @@ void LoadRoutes(const std::function<CStdioFile()>& openFile, CRouteLoaderOwner& 
 
 void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg, TextEncoding encoding) {
     CRouteLoaderOwner& owner = *pDlg;
-    LoadRoutes([&] { return CStdioFile(strPathName, encoding, [&owner] { return owner.LoadShouldStop(); }); }, owner);
+    LoadRoutes([&] { return CStdioFile(strPathName, encoding); }, owner);
 }
 
 void LoadRouteBytes(std::shared_ptr<const std::string> bytes, CRouteLoaderOwner* pDlg) {

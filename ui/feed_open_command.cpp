@@ -14,6 +14,9 @@
 namespace {
 
 const char kImportingTitleSuffix[] = "（正在导入…）";
+// With the share of the input read: "（正在导入… 37%）".
+const char kImportingTitleBeforePercent[] = "（正在导入… ";
+const char kImportingTitleAfterPercent[] = "%）";
 const char kCannotStartImport[] = "无法开始导入线路数据";
 const char kSaveFilter[] = "文本文档 (*.txt)|*.txt||";
 const char kCannotSave[] = "无法保存数据文件“";
@@ -71,6 +74,15 @@ LRESULT CQueryDlg::OnFeedImported(WPARAM wParam, LPARAM) {
         return 0;
     }
     TakeFeedImport(nSerial);
+    return 0;
+}
+
+// A late notice of an import that has been given up, or has given its
+// outcome, changes nothing.
+LRESULT CQueryDlg::OnFeedImportProgress(WPARAM wParam, LPARAM lParam) {
+    if (static_cast<unsigned>(wParam) != m_nOpenSerial || !m_bImporting) return 0;
+    SetWindowText(kTitlePrefix + TextFromPath(m_strImportingFeed) + kImportingTitleBeforePercent +
+                  CString(std::to_string(static_cast<int>(lParam))) + kImportingTitleAfterPercent);
     return 0;
 }
 

@@ -50,6 +50,7 @@ BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)
     ON_MESSAGE(WM_LOADER_PICKER_BATCH, OnLoaderPickerBatch)
     ON_MESSAGE(WM_OPEN_STARTUP_FILE, OnOpenStartupFile)
     ON_MESSAGE(WM_FEED_IMPORTED, OnFeedImported)
+    ON_MESSAGE(WM_FEED_IMPORT_PROGRESS, OnFeedImportProgress)
 END_MESSAGE_MAP()
 
 BOOL CQueryDlg::OnInitDialog() {

@@ -97,6 +97,7 @@ protected:
     LRESULT OnOpenStartupFile(WPARAM wParam, LPARAM lParam);
     // An import thread has left its outcome (wParam: its serial number).
     LRESULT OnFeedImported(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFeedImportProgress(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,16 +1,13 @@
-// The encoding rules over a stream, a block at a time.
+// The encoding rules over the first block of a stream.
 #include "framework/core/encoding_detection.h"
 
 #include <cstring>
-#include <vector>
 
 #include "framework/core/utf_check.h"
 
 namespace {
 
-constexpr std::size_t kBlockSize = 64 * 1024;
 constexpr char kEndOfData = 0x1A;
-constexpr std::size_t kLongestCarry = 3;  // a four-byte UTF-8 character less its last byte
 
 bool StartsWith(const std::string& bytes, const char* mark) { return bytes.compare(0, std::strlen(mark), mark) == 0; }
 
@@ -48,46 +45,27 @@ std::size_t FillBlock(CReadStream& stream, char* block, std::size_t size, bool& 
     return filled;
 }
 
-// Rule 2 over the data a block at a time.
-class CUtf8Rule {
-public:
-    // bytes: the bytes carried from the last block, then the new ones;
-    // atEnd: the stream has no more. Answers how many bytes at the end
-    // begin a character that the next block must complete.
-    std::size_t Feed(const char* bytes, std::size_t count, bool atEnd) {
-        if (const void* end = std::memchr(bytes, kEndOfData, count)) {
-            count = static_cast<std::size_t>(static_cast<const char*>(end) - bytes);
-            atEnd = true;
-        }
-        const CUtfCheck check = CheckUtf8(bytes, count);
-        m_bNonAscii = m_bNonAscii || check.bNonAscii;
-        // A character cut by the end of the data is not valid either.
-        m_bInvalid = check.bMalformed || (atEnd && check.nValid < count);
-        m_bEnded = atEnd;
-        return m_bInvalid ? 0 : count - check.nValid;
-    }
-    bool Decided() const { return m_bInvalid || m_bEnded; }
-    // Where the data did not end, what was seen so far decides.
-    TextEncoding Verdict() const { return !m_bInvalid && m_bNonAscii ? TextEncoding::utf8 : TextEncoding::gbk; }
+// Characters beyond ASCII in valid UTF-8: their lead bytes.
+std::size_t NonAsciiCharacters(const char* bytes, std::size_t count) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < count; ++i) characters += static_cast<unsigned char>(bytes[i]) >= 0xC0;
+    return characters;
+}
 
-private:
-    bool m_bInvalid = false;
-    bool m_bEnded = false;
-    bool m_bNonAscii = false;
-};
-
-// Applies the rule to the rest of the stream, one block held at a time.
-void CheckRest(CReadStream& stream, CUtf8Rule& rule, std::string carry, const std::function<bool()>& shouldStop) {
-    // Room for a block after the carried bytes, at most a character's three.
-    std::vector<char> block;
-    WithLibraryOutOfMemory([&] { block.resize(kBlockSize + kLongestCarry); });
-    while (!rule.Decided() && !(shouldStop && shouldStop())) {
-        std::memcpy(block.data(), carry.data(), carry.size());
-        bool atEnd = false;
-        const std::size_t count = carry.size() + FillBlock(stream, block.data() + carry.size(), kBlockSize, atEnd);
-        const std::size_t kept = rule.Feed(block.data(), count, atEnd);
-        carry.assign(block.data() + count - kept, kept);
-    }
+// When the head ends inside a UTF-8 character, reads the bytes that would
+// complete it, so that a character across the head's end is judged whole.
+void CompleteLastCharacter(CReadStream& stream, std::string& head, bool& atEnd) {
+    if (atEnd) return;
+    std::size_t start = head.size();
+    while (start > 0 && head.size() - start < 4 && (static_cast<unsigned char>(head[start - 1]) & 0xC0) == 0x80) --start;
+    if (start == 0) return;
+    const auto lead = static_cast<unsigned char>(head[start - 1]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::size_t have = head.size() - (start - 1);
+    if (length <= have) return;
+    const std::size_t size = head.size();
+    head.resize(size + length - have);
+    head.resize(size + FillBlock(stream, &head[size], length - have, atEnd));
 }
 
 }  // namespace
@@ -102,11 +80,25 @@ const char* TextEncodingName(TextEncoding encoding) {
     }
 }
 
-CTextHead ReadTextHead(CReadStream& stream, TextEncoding requested, const std::function<bool()>& shouldStop) {
+TextEncoding DetectFromHead(const char* bytes, std::size_t count, bool atEnd) {
+    if (const void* end = std::memchr(bytes, kEndOfData, count)) {
+        count = static_cast<std::size_t>(static_cast<const char*>(end) - bytes);
+        atEnd = true;
+    }
+    const CUtfCheck check = CheckUtf8(bytes, count);
+    // A character cut by the end of the data can never be completed; one
+    // cut by the end of the head is completed by the bytes after it.
+    const bool malformed = check.bMalformed || (atEnd && check.nValid < count);
+    if (!malformed) return check.bNonAscii ? TextEncoding::utf8 : TextEncoding::gbk;
+    return NonAsciiCharacters(bytes, check.nValid) >= kUtf8CharactersBeforeMalformed ? TextEncoding::utf8
+                                                                                      : TextEncoding::gbk;
+}
+
+CTextHead ReadTextHead(CReadStream& stream, TextEncoding requested) {
     CTextHead head;
-    WithLibraryOutOfMemory([&] { head.bytes.resize(kBlockSize); });
+    WithLibraryOutOfMemory([&] { head.bytes.resize(kEncodingHeadSize); });
     bool atEnd = false;
-    head.bytes.resize(FillBlock(stream, &head.bytes[0], kBlockSize, atEnd));
+    head.bytes.resize(FillBlock(stream, &head.bytes[0], kEncodingHeadSize, atEnd));
 
     const TextEncoding mark = ByteOrderMark(head.bytes);
     head.encoding = requested;
@@ -115,14 +107,8 @@ CTextHead ReadTextHead(CReadStream& stream, TextEncoding requested, const std::f
     } else if (requested == TextEncoding::detect && mark != TextEncoding::detect) {
         head.encoding = mark;
     } else if (requested == TextEncoding::detect) {
-        CUtf8Rule rule;
-        const std::size_t kept = rule.Feed(head.bytes.data(), head.bytes.size(), atEnd);
-        if (!rule.Decided() && stream.CanRewind()) {
-            CheckRest(stream, rule, head.bytes.substr(head.bytes.size() - kept), shouldStop);
-            stream.Rewind();
-            head.bytes.clear();
-        }
-        head.encoding = rule.Verdict();
+        CompleteLastCharacter(stream, head.bytes, atEnd);
+        head.encoding = DetectFromHead(head.bytes.data(), head.bytes.size(), atEnd);
     }
     DropByteOrderMark(head);
     return head;

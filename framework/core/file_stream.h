@@ -14,11 +14,6 @@ public:
     // Reads up to nSize bytes; answers 0 at the end of the file. A read
     // error throws CFileException.
     virtual std::size_t Read(void* pBuffer, std::size_t nSize) = 0;
-    // True when the stream can go back to its start: a file on disk, not a
-    // pipe.
-    virtual bool CanRewind() { return false; }
-    // Goes back to the start; a failure throws CFileException.
-    virtual void Rewind() { throw CFileException(CFileException::genericException, 0, std::string()); }
 
     // Opens the file for reading; throws CFileException naming the cause.
     // On Windows no other program may open the file while it is held.

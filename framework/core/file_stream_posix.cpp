@@ -40,12 +40,6 @@ public:
         }
     }
 
-    bool CanRewind() override { return ::lseek(m_fd, 0, SEEK_CUR) >= 0; }
-
-    void Rewind() override {
-        if (::lseek(m_fd, 0, SEEK_SET) != 0) throw CFileException(CFileException::readError, errno, m_name);
-    }
-
 private:
     int m_fd;
     std::string m_name;

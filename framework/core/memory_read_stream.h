@@ -20,8 +20,6 @@ public:
         m_pos += count;
         return count;
     }
-    bool CanRewind() override { return true; }
-    void Rewind() override { m_pos = 0; }
 
 private:
     std::shared_ptr<const std::string> m_bytes;

@@ -12,7 +12,7 @@
 #include <string>
 
 struct COutputFileError {
-    enum Cause { none, badPath, accessDenied, isDirectory, diskFull, inUse, other };
+    enum Cause { none, badPath, nameTooLong, accessDenied, isDirectory, diskFull, inUse, other };
     Cause cause = none;
     long osError = 0;
 };

@@ -1,8 +1,10 @@
 // The output file on POSIX systems. A symlink is followed to the file it
 // names, which is replaced and the link kept; a device, FIFO or socket is
 // written straight into; anything else goes through a temporary file beside
-// the target. A signal that ends the program meanwhile (Ctrl+C, a closed
-// terminal, kill) removes the temporary file first.
+// the target, which gets the mode, owner and group of the file it replaces
+// (owner and group as far as the process may give them) or, for a new
+// file, the usual permissions. A signal that ends the program meanwhile
+// (Ctrl+C, a closed terminal, kill) removes the temporary file first.
 #include "framework/core/output_file.h"
 
 #include <cerrno>
@@ -21,8 +23,8 @@ COutputFileError ErrorOf(int code) {
     switch (code) {
         case ENOENT:
         case ENOTDIR:
-        case ENAMETOOLONG:
         case ELOOP: error.cause = COutputFileError::badPath; break;
+        case ENAMETOOLONG: error.cause = COutputFileError::nameTooLong; break;
         case EACCES:
         case EPERM:
         case EROFS: error.cause = COutputFileError::accessDenied; break;
@@ -144,18 +146,61 @@ bool WriteStraight(const std::string& path, const std::string& bytes, COutputFil
     return true;
 }
 
-bool WriteThroughTemporary(const std::string& path, const std::string& bytes, COutputFileError& error) {
+// The folder part of a path, with its last separator ("" for a bare name).
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The temporary file's mkstemp template: the target's name and ".tmp",
+// or when that would pass the folder's limit on a name's length, a short
+// name of its own in the same folder. False with errno ENAMETOOLONG when
+// the target's own name passes it.
+bool TemporaryTemplate(const std::string& path, std::string& temporary) {
+    const std::string folder = FolderOf(path);
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    const std::size_t nameMax = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+    const std::size_t nameLength = FileNameOf(path).size();
+    if (nameLength > nameMax) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    constexpr char kSuffix[] = ".tmpXXXXXX";
+    temporary = nameLength + sizeof kSuffix - 1 <= nameMax ? path + kSuffix : folder + ".kelvaro" + kSuffix;
+    return true;
+}
+
+// The replaced file's owner, group and mode for the temporary file; a new
+// file's mode is what the umask leaves of 0666 (mkstemp makes it private).
+// Owner and group are given only as far as the process may.
+bool TakePermissions(int fd, const struct stat* replaced) {
+    if (replaced == nullptr) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return ::fchmod(fd, 0666 & ~mask) == 0;
+    }
+    if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0) {
+        if (errno != EPERM) return false;
+        // Not allowed to give the file away: the group still, when it is one of ours.
+        if (::fchown(fd, static_cast<uid_t>(-1), replaced->st_gid) != 0 && errno != EPERM) return false;
+    }
+    return ::fchmod(fd, replaced->st_mode & 07777) == 0;
+}
+
+bool WriteThroughTemporary(const std::string& path, const struct stat* replaced, const std::string& bytes,
+                           COutputFileError& error) {
+    std::string temporary;
+    if (!TemporaryTemplate(path, temporary)) {
+        error = ErrorOf(errno);
+        return false;
+    }
     CTemporaryFileGuard guard;
-    std::string temporary = path + ".tmpXXXXXX";
     const int fd = guard.Create(temporary);
     if (fd < 0) {
         error = ErrorOf(errno);
         return false;
     }
-    // mkstemp makes the file private; the result gets the usual permissions.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const bool written = ::fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = TakePermissions(fd, replaced) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const int writeError = errno;
     if (::close(fd) != 0 || !written) {
         error = ErrorOf(written ? errno : writeError);
@@ -179,14 +224,15 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, COutputFi
         return false;
     }
     struct stat info {};
-    if (::stat(target.c_str(), &info) == 0) {
+    const bool exists = ::stat(target.c_str(), &info) == 0;
+    if (exists) {
         if (S_ISDIR(info.st_mode)) {
             error = ErrorOf(EISDIR);
             return false;
         }
         if (!S_ISREG(info.st_mode)) return WriteStraight(target, bytes, error);
     }
-    return WriteThroughTemporary(target, bytes, error);
+    return WriteThroughTemporary(target, exists ? &info : nullptr, bytes, error);
 }
 
 bool WriteStandardOutput(const std::string& bytes, COutputFileError& error) {

@@ -23,14 +23,13 @@ void AppendWithoutNul(std::string& line, const char* bytes, std::size_t count) {
 }
 }  // namespace
 
-CStdioFile::CStdioFile(const CString& strPathName, TextEncoding encoding, const std::function<bool()>& shouldStop)
-    : CStdioFile(CReadStream::OpenForReading(strPathName), encoding, shouldStop) {}
+CStdioFile::CStdioFile(const CString& strPathName, TextEncoding encoding)
+    : CStdioFile(CReadStream::OpenForReading(strPathName), encoding) {}
 
-CStdioFile::CStdioFile(std::unique_ptr<CReadStream> stream, TextEncoding encoding,
-                       const std::function<bool()>& shouldStop)
+CStdioFile::CStdioFile(std::unique_ptr<CReadStream> stream, TextEncoding encoding)
     : m_stream(std::move(stream)) {
     WithLibraryOutOfMemory([&] { m_buffer.resize(kBufferSize); });
-    CTextHead head = ReadTextHead(*m_stream, encoding, shouldStop);
+    CTextHead head = ReadTextHead(*m_stream, encoding);
     m_encoding = head.encoding;
     if (m_encoding == TextEncoding::gbk) {
         // The lines start in the bytes the check read.

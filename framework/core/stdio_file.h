@@ -9,7 +9,6 @@
 // rules apply to the decoded text.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,12 +20,9 @@ class CStdioFile {
 public:
     // Opens the file for reading and settles its encoding: detected unless
     // one is given. Throws CFileException when the file cannot be opened.
-    // shouldStop is asked while a large file's encoding is checked.
-    explicit CStdioFile(const CString& strPathName, TextEncoding encoding = TextEncoding::detect,
-                        const std::function<bool()>& shouldStop = {});
+    explicit CStdioFile(const CString& strPathName, TextEncoding encoding = TextEncoding::detect);
     // The same over a stream already open (bytes in memory, say).
-    CStdioFile(std::unique_ptr<CReadStream> stream, TextEncoding encoding,
-               const std::function<bool()>& shouldStop = {});
+    CStdioFile(std::unique_ptr<CReadStream> stream, TextEncoding encoding);
 
     // gbk, utf8, utf16le or utf16be.
     TextEncoding Encoding() const { return m_encoding; }

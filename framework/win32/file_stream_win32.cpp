@@ -42,15 +42,6 @@ public:
         return got;
     }
 
-    bool CanRewind() override { return GetFileType(m_file) == FILE_TYPE_DISK; }
-
-    void Rewind() override {
-        LARGE_INTEGER start{};
-        if (!SetFilePointerEx(m_file, start, nullptr, FILE_BEGIN)) {
-            throw CFileException(CFileException::readError, static_cast<long>(GetLastError()), m_name);
-        }
-    }
-
 private:
     HANDLE m_file;
     std::string m_name;

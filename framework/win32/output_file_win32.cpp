@@ -2,7 +2,8 @@
 // the wide functions. A symbolic link is followed to the file it names,
 // which is replaced and the link kept; a device (NUL, CON) or a pipe is
 // written straight into; anything else goes through a temporary file beside
-// the target. When the console is closed or Ctrl+C or Ctrl+Break pressed
+// the target, which replaces an existing file with ReplaceFileW so that the
+// result keeps that file's security descriptor and attributes. When the console is closed or Ctrl+C or Ctrl+Break pressed
 // meanwhile, the temporary file is removed before the program ends.
 #include "framework/core/output_file.h"
 
@@ -28,6 +29,7 @@ COutputFileError ErrorOf(DWORD code) {
         case ERROR_BAD_PATHNAME:
         case ERROR_INVALID_DRIVE:
         case ERROR_NO_UNICODE_TRANSLATION: error.cause = COutputFileError::badPath; break;
+        case ERROR_FILENAME_EXCED_RANGE: error.cause = COutputFileError::nameTooLong; break;
         case ERROR_ACCESS_DENIED:
         case ERROR_WRITE_PROTECT: error.cause = COutputFileError::accessDenied; break;
         case ERROR_DIRECTORY: error.cause = COutputFileError::isDirectory; break;
@@ -129,11 +131,47 @@ bool WriteIfNoDiskFile(const std::wstring& path, const std::string& bytes, COutp
     return true;
 }
 
+// The longest name of a file in a folder, in UTF-16 units.
+constexpr std::size_t kNameMax = 255;
+
+std::size_t NameStart(const std::wstring& path) {
+    const std::size_t separator = path.find_last_of(L"\\/:");
+    return separator == std::wstring::npos ? 0 : separator + 1;
+}
+
+// The temporary file's name: the target's name and ".tmp<process>-<n>",
+// or a short name of its own in the same folder when that would be longer
+// than a name may be.
+std::wstring TemporaryName(const std::wstring& path, int attempt) {
+    const std::wstring suffix = L".tmp" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt);
+    const std::size_t nameStart = NameStart(path);
+    if (path.size() - nameStart + suffix.size() <= kNameMax) return path + suffix;
+    return path.substr(0, nameStart) + L"kelvaro" + suffix;
+}
+
+// Puts the complete temporary file in the target's place: over an existing
+// file with ReplaceFileW (which keeps its security descriptor, attributes
+// and streams), else by renaming.
+bool MoveIntoPlace(const std::wstring& temporary, const std::wstring& path) {
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (ReplaceFileW(path.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+            return true;
+        }
+        // Removed in the meantime: a new file after all.
+        if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+    }
+    return MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
 bool WriteThroughTemporary(const std::wstring& path, const std::string& bytes, COutputFileError& error) {
+    if (path.size() - NameStart(path) > kNameMax) {
+        error = ErrorOf(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
     HANDLE file = INVALID_HANDLE_VALUE;
     std::wstring temporary;
     for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = path + L".tmp" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt);
+        temporary = TemporaryName(path, attempt);
         file = CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
@@ -150,7 +188,7 @@ bool WriteThroughTemporary(const std::wstring& path, const std::string& bytes, C
         DeleteFileW(temporary.c_str());
         return false;
     }
-    if (!MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!MoveIntoPlace(temporary, path)) {
         error = ErrorOf(GetLastError());
         DeleteFileW(temporary.c_str());
         return false;

@@ -45,13 +45,17 @@ void NameLines(const std::vector<const CDirection*>& directions, std::vector<CDa
 }  // namespace
 
 CCptondSummary ImportCptondFolders(const std::vector<std::string>& folders, const EncodeFunction& encode,
-                                   std::string& output, const StopFunction& shouldStop) {
+                                   std::string& output, const StopFunction& shouldStop,
+                                   CImportProgress* progress) {
     CCityRecords city;
+    // Progress counts folders read.
+    if (progress != nullptr) progress->AddTotal(folders.size());
     for (const std::string& folder : folders) {
         ThrowIfStopped(shouldStop);
         const CLayerFiles files = FindLayerFiles(folder);
         if (!CanReadShapefiles()) throw CCptondError(CCptondError::notSupported, folder);
         ReadFolderLayers(files, city);
+        ConsumeInput(progress, 1);
     }
     ThrowIfStopped(shouldStop);
     SortVisits(city);

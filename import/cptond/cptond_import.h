@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "import/common/import_progress.h"
 #include "import/common/import_stop.h"
 #include "import/common/name_rules.h"
 
@@ -24,7 +25,9 @@ struct CCptondSummary {
 // Converts the folders, taken in the order given; output receives the data
 // file's bytes. Throws CCptondError for a folder that cannot be read or
 // converted. shouldStop is asked before each folder and once they are read;
-// CImportStopped leaves when it answers true.
+// CImportStopped leaves when it answers true. progress, when given,
+// counts the folders read.
 CCptondSummary ImportCptondFolders(const std::vector<std::string>& folders, const EncodeFunction& encode,
-                                   std::string& output, const StopFunction& shouldStop = {});
+                                   std::string& output, const StopFunction& shouldStop = {},
+                                   CImportProgress* progress = nullptr);
 

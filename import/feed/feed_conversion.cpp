@@ -26,12 +26,14 @@ CConversion Finished(CConversion conversion) {
 
 }  // namespace
 
-CConversion ConvertGtfsFeed(const std::string& path, const EncodeFunction& encode, const StopFunction& shouldStop) {
+CConversion ConvertGtfsFeed(const std::string& path, const EncodeFunction& encode, const StopFunction& shouldStop,
+                            CImportProgress* progress) {
     CConversion conversion;
     try {
-        const std::unique_ptr<CFeedSource> feed = StoppableFeed(OpenFeed(path), shouldStop);
+        const std::unique_ptr<CFeedSource> feed = StoppableFeed(OpenFeed(path), shouldStop, progress);
         conversion.message = DescribeGtfsSummary(ImportGtfsFeed(*feed, encode, conversion.bytes));
         conversion.converted = true;
+        if (progress != nullptr) progress->Finish();
     } catch (const CGtfsError& error) {
         conversion.message = DescribeGtfsError(error);
     }
@@ -39,12 +41,13 @@ CConversion ConvertGtfsFeed(const std::string& path, const EncodeFunction& encod
 }
 
 CConversion ConvertCptondFolders(const std::vector<std::string>& folders, const EncodeFunction& encode,
-                                 const StopFunction& shouldStop) {
+                                 const StopFunction& shouldStop, CImportProgress* progress) {
     CConversion conversion;
     try {
         conversion.message =
-            DescribeCptondSummary(ImportCptondFolders(folders, encode, conversion.bytes, shouldStop));
+            DescribeCptondSummary(ImportCptondFolders(folders, encode, conversion.bytes, shouldStop, progress));
         conversion.converted = true;
+        if (progress != nullptr) progress->Finish();
     } catch (const CCptondError& error) {
         conversion.message = DescribeCptondError(error);
     }
@@ -56,6 +59,7 @@ CConversion ConvertOsmFile(const std::string& path, const COsmImportOptions& opt
     try {
         conversion.message = DescribeOsmSummary(ImportOsmFile(path, options, encode, conversion.bytes));
         conversion.converted = true;
+        if (options.progress != nullptr) options.progress->Finish();
     } catch (const COsmError& error) {
         conversion.message = DescribeOsmError(path, error);
     }
@@ -63,14 +67,15 @@ CConversion ConvertOsmFile(const std::string& path, const COsmImportOptions& opt
 }
 
 CConversion ConvertFeedFile(FeedFormat format, const std::string& path, const EncodeFunction& encode,
-                            const StopFunction& shouldStop) {
+                            const StopFunction& shouldStop, CImportProgress* progress) {
     const std::string source = FeedSourceOfPath(format, path);
     switch (format) {
-        case FeedFormat::gtfs: return ConvertGtfsFeed(source, encode, shouldStop);
-        case FeedFormat::cptond: return ConvertCptondFolders({source}, encode, shouldStop);
+        case FeedFormat::gtfs: return ConvertGtfsFeed(source, encode, shouldStop, progress);
+        case FeedFormat::cptond: return ConvertCptondFolders({source}, encode, shouldStop, progress);
         case FeedFormat::osm: {
             COsmImportOptions options = DefaultOsmImportOptions();
             options.shouldStop = shouldStop;
+            options.progress = progress;
             return ConvertOsmFile(source, options, encode);
         }
         case FeedFormat::dataFile: break;

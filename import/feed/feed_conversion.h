@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "import/common/import_message.h"
+#include "import/common/import_progress.h"
 #include "import/common/import_stop.h"
 #include "import/common/name_rules.h"
 #include "import/feed/feed_format.h"
@@ -25,15 +26,16 @@ struct CConversion {
 
 // Each catches its format's errors into the message, and turns a result
 // without a line into kImportMsgNothingToWrite. Running out of memory
-// throws std::bad_alloc; a stop throws CImportStopped.
+// throws std::bad_alloc; a stop throws CImportStopped. progress, when
+// given, hears how far the import has read and 100% once it has read all.
 CConversion ConvertGtfsFeed(const std::string& path, const EncodeFunction& encode,
-                            const StopFunction& shouldStop = {});
+                            const StopFunction& shouldStop = {}, CImportProgress* progress = nullptr);
 CConversion ConvertCptondFolders(const std::vector<std::string>& folders, const EncodeFunction& encode,
-                                 const StopFunction& shouldStop = {});
-// The options' own stop function is asked.
+                                 const StopFunction& shouldStop = {}, CImportProgress* progress = nullptr);
+// The options' own stop function and progress are used.
 CConversion ConvertOsmFile(const std::string& path, const COsmImportOptions& options, const EncodeFunction& encode);
 
 // The chosen file converted by its format's importer with its defaults, as
 // the window opens it; format is not dataFile.
 CConversion ConvertFeedFile(FeedFormat format, const std::string& path, const EncodeFunction& encode,
-                            const StopFunction& shouldStop);
+                            const StopFunction& shouldStop, CImportProgress* progress = nullptr);

@@ -4,6 +4,7 @@
 const char* DescribeOutputFileError(const COutputFileError& error) {
     switch (error.cause) {
         case COutputFileError::badPath: return "文件夹不存在";
+        case COutputFileError::nameTooLong: return "文件名太长";
         case COutputFileError::accessDenied: return "没有写入权限";
         case COutputFileError::isDirectory: return "这是一个文件夹，不是文件";
         case COutputFileError::diskFull: return "磁盘已满";

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "import/gtfs/gtfs_error.h"
 #include "import/gtfs/zip_feed.h"
@@ -45,6 +46,12 @@ public:
         }
     }
 
+    std::uint64_t TableSize(const std::string& name) override {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(std::filesystem::u8path(m_folder + "/" + name), error);
+        return error ? 0 : size;
+    }
+
 private:
     std::string m_folder;
 };
@@ -67,46 +74,64 @@ private:
 
 class CStoppableTableStream : public CTableStream {
 public:
-    CStoppableTableStream(std::unique_ptr<CTableStream> stream, const StopFunction& shouldStop)
-        : m_stream(std::move(stream)), m_shouldStop(shouldStop) {}
+    CStoppableTableStream(std::unique_ptr<CTableStream> stream, const StopFunction& shouldStop,
+                          CImportProgress* progress)
+        : m_stream(std::move(stream)), m_shouldStop(shouldStop), m_progress(progress) {}
 
     std::size_t Read(char* buffer, std::size_t size) override {
         ThrowIfStopped(m_shouldStop);
-        return m_stream->Read(buffer, size);
+        const std::size_t got = m_stream->Read(buffer, size);
+        ConsumeInput(m_progress, got);
+        return got;
     }
 
 private:
     std::unique_ptr<CTableStream> m_stream;
     const StopFunction& m_shouldStop;  // the feed's, which outlives its streams' use
+    CImportProgress* m_progress;
 };
+
+// The tables an import reads, for its progress's total.
+const char* const kReadTables[] = {"stops.txt", "routes.txt", "trips.txt", "stop_times.txt"};
 
 class CStoppableFeed : public CFeedSource {
 public:
-    CStoppableFeed(std::unique_ptr<CFeedSource> feed, StopFunction shouldStop)
-        : m_feed(std::move(feed)), m_shouldStop(std::move(shouldStop)) {}
+    CStoppableFeed(std::unique_ptr<CFeedSource> feed, StopFunction shouldStop, CImportProgress* progress)
+        : m_feed(std::move(feed)), m_shouldStop(std::move(shouldStop)), m_progress(progress) {
+        if (m_progress == nullptr) return;
+        for (const char* table : kReadTables) m_progress->AddTotal(m_feed->TableSize(table));
+    }
 
     std::unique_ptr<CTableStream> OpenTable(const std::string& name) override {
         ThrowIfStopped(m_shouldStop);
         std::unique_ptr<CTableStream> table = m_feed->OpenTable(name);
         if (!table) return nullptr;
-        return std::make_unique<CStoppableTableStream>(std::move(table), m_shouldStop);
+        return std::make_unique<CStoppableTableStream>(std::move(table), m_shouldStop, m_progress);
     }
+    std::uint64_t TableSize(const std::string& name) override { return m_feed->TableSize(name); }
 
 private:
     std::unique_ptr<CFeedSource> m_feed;
     StopFunction m_shouldStop;
+    CImportProgress* m_progress;
 };
 
 }  // namespace
 
-std::unique_ptr<CFeedSource> StoppableFeed(std::unique_ptr<CFeedSource> feed, StopFunction shouldStop) {
-    return std::make_unique<CStoppableFeed>(std::move(feed), std::move(shouldStop));
+std::unique_ptr<CFeedSource> StoppableFeed(std::unique_ptr<CFeedSource> feed, StopFunction shouldStop,
+                                           CImportProgress* progress) {
+    return std::make_unique<CStoppableFeed>(std::move(feed), std::move(shouldStop), progress);
 }
 
 std::unique_ptr<CTableStream> CMemoryFeed::OpenTable(const std::string& name) {
     const auto table = m_tables.find(name);
     if (table == m_tables.end()) return nullptr;
     return std::make_unique<CMemoryTableStream>(table->second);
+}
+
+std::uint64_t CMemoryFeed::TableSize(const std::string& name) {
+    const auto table = m_tables.find(name);
+    return table == m_tables.end() ? 0 : table->second.size();
 }
 
 std::unique_ptr<CFeedSource> OpenFeed(const std::string& path) {

@@ -83,6 +83,17 @@ public:
         return std::make_unique<CZipTableStream>(file, name);
     }
 
+    std::uint64_t TableSize(const std::string& name) override {
+        const auto found = m_tables.find(name);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (found == m_tables.end() || zip_stat_index(m_archive.get(), found->second.front(), 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_SIZE)) {
+            return 0;
+        }
+        return stat.size;
+    }
+
 private:
     // The entries of each table, in the folder chosen: the top when a table
     // is there, else the only folder that holds one.

@@ -61,12 +61,17 @@ COsmImportOptions DefaultOsmImportOptions() {
 
 COsmImportSummary ImportOsmData(std::string_view file, const COsmImportOptions& options, const EncodeFunction& encode,
                                 std::string& output) {
+    // Progress: the file's bytes once per pass, three passes.
+    if (options.progress != nullptr) options.progress->AddTotal(3 * static_cast<std::uint64_t>(file.size()));
     const COsmRelations relations = ReadOsmRelations(file, options);
+    ConsumeInput(options.progress, file.size());
     COsmObjects objects;
     WantPlaceObjects(relations, objects);
     objects.ReadWaysAndRelations(file, options);
+    ConsumeInput(options.progress, file.size());
     WantWayNodes(objects);
     objects.ReadNodes(file, options);
+    ConsumeInput(options.progress, file.size());
     const COsmStations stations = NameStations(relations, objects);
 
     COsmImportSummary summary;

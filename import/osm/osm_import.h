@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/common/import_progress.h"
 #include "import/common/import_stop.h"
 #include "import/common/name_rules.h"
 
@@ -16,6 +17,7 @@ struct COsmImportOptions {
     std::vector<std::string> routeTypes;  // route=* values that make lines, compared exactly
     std::vector<std::string> nameKeys;    // tag keys a name is looked up under, in order
     StopFunction shouldStop;              // asked at every object read; none: never stops
+    CImportProgress* progress = nullptr;  // counts the file's bytes once per pass; none: not told
 };
 
 // bus, trolleybus, minibus, share_taxi, tram, light_rail, subway, monorail;

@@ -22,6 +22,10 @@
 // Posted to the window when an import has left its outcome in the slot;
 // WPARAM: the import's serial number.
 constexpr UINT WM_FEED_IMPORTED = WM_APP + 3;
+// Posted while an import that has run a second reads on, each time the
+// share of its input read grows; WPARAM: the import's serial number,
+// LPARAM: the percentage.
+constexpr UINT WM_FEED_IMPORT_PROGRESS = WM_APP + 4;
 
 // What an import gives the window.
 struct CFeedImport {

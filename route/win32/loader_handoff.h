@@ -47,6 +47,10 @@
 // and Exit meanwhile work on the old network as ever, and the stop before a
 // new open or Exit ends the import at its next read. The thread leaves its
 // outcome in the slot under its serial number and posts WM_FEED_IMPORTED.
+// While it reads, once it has run a second, it also posts
+// WM_FEED_IMPORT_PROGRESS with the share of its input read each time that
+// grows (at most 101 posts, import/common/import_progress.h); the window
+// puts the percentage in its title while that serial is the open's.
 // Then the window's thread takes the outcome, but only if no open has
 // started since (the serial tells), and for a network empties the table and
 // starts a loader over the bytes, exactly as it would for a data file.

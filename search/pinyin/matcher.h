@@ -7,6 +7,7 @@
 // passed over.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -21,26 +22,42 @@ public:
     explicit CMatcher(std::string_view query);
 
     // The index of the first unit at which the query matches; -1 when it
-    // matches at none.
+    // matches at none. Time at most the units times the query's letters.
     int MatchPosition(const CUnit* units, std::size_t nUnits);
 
 private:
-    bool MatchesFrom(const CUnit* units, std::size_t nUnits);
-    // Adds to m_next every query position that unit's readings can move
-    // position pos to; true when one of them consumes the rest of the query.
-    bool Step(const char* readings, std::size_t pos);
+    // The query positions reached before one unit, each with the first unit
+    // a match through it began at.
+    struct CReached {
+        std::vector<int> startAt;          // per query position; kNone when not reached
+        std::vector<std::size_t> positions;
+        void Reach(std::size_t pos, int start);
+        void Clear();
+    };
 
-    void Clear(std::vector<std::uint64_t>& set) { set.assign(set.size(), 0); }
-    static bool Has(const std::vector<std::uint64_t>& set, std::size_t pos) {
-        return (set[pos / 64] >> (pos % 64)) & 1;
+    // False when even the units' longest readings together are shorter
+    // than the query; else fills m_spellable when the query is longer than
+    // the units are many, so that hopeless positions are let go.
+    bool CanSpell(const CUnit* units, std::size_t nUnits);
+    bool Viable(std::size_t unit, std::size_t pos) const {
+        return m_spellable.empty() || m_query.size() - pos <= m_spellable[unit];
     }
-    static void Add(std::vector<std::uint64_t>& set, std::size_t pos) { set[pos / 64] |= std::uint64_t{1} << (pos % 64); }
+    // The first unit from index from on that can take the query's first
+    // letter; nUnits when none can.
+    std::size_t NextStart(const CUnit* units, std::size_t nUnits, std::size_t from) const;
+    // The first start (from unit first on; first alone when bOneStart) at
+    // which the query matches, kNone (-1) when none does.
+    int Walk(const CUnit* units, std::size_t nUnits, std::size_t first, bool bOneStart);
+    // Moves position pos over unit's readings into next; true when one of
+    // them consumes the rest of the query.
+    bool Step(const CUnit& unit, std::size_t nextUnit, std::size_t pos, int start, CReached& next);
 
     std::string_view m_query;
     std::uint64_t m_firstBit;
-    // Query positions reached before (m_current) and after (m_next) a unit.
-    std::vector<std::uint64_t> m_current;
-    std::vector<std::uint64_t> m_next;
+    CReached m_reached[2];  // before the unit stepped, and after it
+    // The most letters the units from each index to the end can consume;
+    // empty when the query is short enough not to need it.
+    std::vector<std::size_t> m_spellable;
 };
 
 }  // namespace pinyin

@@ -3,7 +3,8 @@
 # byte-order mark, UTF-16 LE and BE with one: the same answers and the same
 # dump; a file in a folder whose name has characters outside GBK and outside
 # the locale's code page; a malformed UTF-8 line named on standard error with
-# status 1; --encoding forcing the bytes to be kept; and (natively) a UTF-8
+# status 1, also in a file judged UTF-8 by its start with a stray byte near
+# its end; --encoding forcing the bytes to be kept; and (natively) a UTF-8
 # file read through a pipe. The Windows build runs under Wine, where output
 # redirected to a file is the loaded text's GB18030.
 # Arguments: the kelvaro-query binary, the source folder.
@@ -98,6 +99,18 @@ run "$work/malformed16.txt" --dump
 check "malformed UTF-16: status" 1 "$status"
 check "malformed UTF-16: message" "kelvaro-query: 数据文件第 2 行不是有效的 UTF-16 文本，读到此行为止。" "$err"
 
+# --- the start decides: a stray byte near the end of a UTF-8 file ---------------
+# The sample's lines before it hold far more than 8 characters beyond ASCII.
+{ cat "$work/utf8.txt"; printf '6 \xB3\xA1 机场\n7 A B\n'; } >"$work/stray.txt"
+run "$work/stray.txt" 火车站 机场
+check "stray byte at the end: status" 1 "$status"
+check "stray byte at the end: message" "kelvaro-query: 数据文件第 5 行不是有效的 UTF-8 文本，读到此行为止。" "$err"
+# Seven characters beyond ASCII before the stray byte: GBK, as it always was
+# (as UTF-8 the line would end the load with status 1).
+printf '1 一二三四五六七 \xB3\xA1\n' >"$work/seven.txt"
+run "$work/seven.txt" --dump
+answered "seven characters then a stray byte: read as GBK"
+
 # --- --encoding forces the reading ----------------------------------------------
 run "$work/utf8.txt" --encoding GBK 火车站 机场
 answered "forced GBK"
@@ -106,10 +119,12 @@ run "$sample" --encoding UTF-8 火车站 机场
 check "forced UTF-8 on GBK: status" 1 "$status"
 check "forced UTF-8 on GBK: message" "kelvaro-query: 数据文件第 1 行不是有效的 UTF-8 文本，读到此行为止。" "$err"
 
-# --- a pipe cannot be read twice: its first block decides ------------------------
+# --- a pipe is read once, as every file is -----------------------------------------
 if [ "$windows" -eq 0 ]; then
   out=$(cat "$work/utf8.txt" | timeout 60 "$tool" --dump /dev/stdin 2>&1)
   check "UTF-8 through a pipe" "$expected_dump" "$out"
+  out=$(cat "$work/stray.txt" | timeout 60 "$tool" --dump /dev/stdin 2>&1 >/dev/null; echo "status $?")
+  check "a stray byte through a pipe" "kelvaro-query: 数据文件第 5 行不是有效的 UTF-8 文本，读到此行为止。"$'\n'"status 1" "$out"
 fi
 
 finish

@@ -3,8 +3,9 @@
 # decompress to huge rows, headers, tables and trips, run under an address
 # space cap with a bound on peak memory; zips that hold a table twice, keep
 # the tables in a folder, or hold encrypted, unknown or damaged entries; CR
-# line ends; and the output file as a FIFO, a symlink, a device, a full
-# disk, and a write interrupted by a signal. Native build only (the zips are
+# line ends; the output file as a FIFO, a symlink, a device, a full disk,
+# a private file, a new one, the longest name and a longer one, and a write
+# interrupted by a signal; and the progress line on a terminal only. Native build only (the zips are
 # read through libzip, the special files are POSIX).
 # Arguments: the kelvaro-query binary, the source folder.
 set -u
@@ -226,11 +227,66 @@ if [ "$(id -u)" -eq 0 ]; then
   check "-o a character device: still one" yes "$([ -c "$work/null" ] && echo yes || echo no)"
 fi
 
+# A replaced file keeps its mode (and, run as root, its owner and group); a
+# new one gets what the umask leaves.
+printf 'old' >"$work/private.txt" && chmod 600 "$work/private.txt"
+"$tool" --import-gtfs "$work/lf" -o "$work/private.txt" 2>/dev/null
+check "-o a private file: written" "$(od -An -tx1 <"$work/lf.txt")" "$(od -An -tx1 <"$work/private.txt")"
+check "-o a private file: still private" 600 "$(stat -c %a "$work/private.txt")"
+(umask 027 && "$tool" --import-gtfs "$work/lf" -o "$work/new_file.txt" 2>/dev/null)
+check "-o a new file: the umask's mode" 640 "$(stat -c %a "$work/new_file.txt")"
+if [ "$(id -u)" -eq 0 ]; then
+  printf 'old' >"$work/theirs.txt" && chown 12345:23456 "$work/theirs.txt" && chmod 640 "$work/theirs.txt"
+  "$tool" --import-gtfs "$work/lf" -o "$work/theirs.txt" 2>/dev/null
+  check "-o another user's file as root: owner, group and mode kept" "12345:23456 640" \
+    "$(stat -c '%u:%g %a' "$work/theirs.txt")"
+fi
+
+# The longest name a folder allows is written (its temporary name stays
+# within the limit); a longer one is named as too long.
+mkdir "$work/names"
+longest=$(printf 'n%.0s' $(seq 1 251)).txt
+"$tool" --import-gtfs "$work/lf" -o "$work/names/$longest" 2>/dev/null; status=$?
+check "-o a 255-byte name: status" 0 "$status"
+check "-o a 255-byte name: written, nothing else left" "$longest" "$(ls "$work/names")"
+err=$("$tool" --import-gtfs "$work/lf" -o "$work/names/x$longest" 2>&1); status=$?
+check "-o a 256-byte name: status" 1 "$status"
+check "-o a 256-byte name: message" "kelvaro-query: 无法写入输出文件“$work/names/x$longest”：文件名太长。" "$err"
+check "-o a 256-byte name: nothing left" "$longest" "$(ls "$work/names")"
+
 if [ -w /dev/full ]; then
   err=$("$tool" --import-gtfs "$work/lf" 2>&1 >/dev/full); status=$?
   check ">/dev/full: status" 1 "$status"
   check ">/dev/full: message" "kelvaro-query: 无法写入标准输出：磁盘已满。" "$err"
 fi
+
+# Progress: a feed that takes more than a second shows a line on a terminal
+# (rewritten in place, wiped before the summary) and none when standard
+# error is redirected.
+python3 - "$tool" "$work/many_trips_shuffled.zip" "$work/progress.txt" >"$work/on_terminal" <<'EOF'
+import os, pty, sys
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[1], [sys.argv[1], "--import-gtfs", sys.argv[2], "-o", sys.argv[3]])
+seen = b""
+while True:
+    try:
+        chunk = os.read(fd, 4096)
+    except OSError:
+        break
+    if not chunk:
+        break
+    seen += chunk
+os.waitpid(pid, 0)
+sys.stdout.write(seen.decode("utf-8", "replace"))
+EOF
+check "progress on a terminal: the line shown" yes \
+  "$(grep -q $'\rkelvaro-query: 正在导入… [0-9]*%' "$work/on_terminal" && echo yes || echo no)"
+check "progress on a terminal: wiped before the summary" yes \
+  "$(grep -q $'\r *\rkelvaro-query: 转换完成' "$work/on_terminal" && echo yes || echo no)"
+"$tool" --import-gtfs "$work/many_trips_shuffled.zip" -o "$work/progress.txt" 2>"$work/redirected"
+check "progress redirected: only the summary" 1 "$(wc -l <"$work/redirected")"
+check "progress redirected: no line" no "$(grep -q '正在导入' "$work/redirected" && echo yes || echo no)"
 
 # A signal while the file is written: the temporary file goes with the
 # program, and the target keeps its bytes.

@@ -110,9 +110,9 @@ struct Expected {
 };
 
 // Converts as far as the input is valid; false when it stopped short.
-bool IconvPrefix(const char* from, const std::string& bytes, std::string& out) {
-    iconv_t handle = iconv_open("GB18030", from);
-    FUZZ_CHECK(handle != reinterpret_cast<iconv_t>(-1), std::string("no iconv from ") + from);
+bool IconvPrefix(const char* from, const std::string& bytes, std::string& out, const char* to = "GB18030") {
+    iconv_t handle = iconv_open(to, from);
+    FUZZ_CHECK(handle != reinterpret_cast<iconv_t>(-1), std::string("no iconv from ") + from + " to " + to);
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();
     std::string buffer(bytes.size() * 4 + 16, '\0');
@@ -126,17 +126,31 @@ bool IconvPrefix(const char* from, const std::string& bytes, std::string& out) {
 
 bool StartsWith(const std::string& bytes, const char* mark) { return bytes.compare(0, std::strlen(mark), mark) == 0; }
 
-// The encoding rules, worked out on the whole input: a byte-order mark, else
-// the data up to 0x1A valid UTF-8 (as iconv judges it) with a byte beyond
-// ASCII, else GBK.
+// The characters beyond ASCII that iconv decodes from the start of the
+// bytes before it stops; complete: it decoded them all.
+std::size_t NonAsciiPrefix(const std::string& bytes, bool& complete) {
+    std::string utf32;
+    complete = IconvPrefix("UTF-8", bytes, utf32, "UTF-32LE");
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 4 <= utf32.size(); i += 4) {
+        count += static_cast<unsigned char>(utf32[i]) >= 0x80 || utf32[i + 1] != 0 || utf32[i + 2] != 0;
+    }
+    return count;
+}
+
+// The encoding rules, worked out on the whole input (the harness's inputs
+// are shorter than the 64 KB the rules look at): a byte-order mark, else
+// the data up to 0x1A as iconv decodes it: UTF-8 when wholly valid with a
+// character beyond ASCII, or with 8 such characters before the first bad
+// byte; else GBK.
 TextEncoding Detect(const std::string& bytes) {
     if (StartsWith(bytes, "\xEF\xBB\xBF")) return TextEncoding::utf8;
     if (StartsWith(bytes, "\xFF\xFE")) return TextEncoding::utf16le;
     if (StartsWith(bytes, "\xFE\xFF")) return TextEncoding::utf16be;
     const std::string data = bytes.substr(0, bytes.find('\x1A'));
-    std::string ignored;
-    const bool nonAscii = std::any_of(data.begin(), data.end(), [](char c) { return (c & 0x80) != 0; });
-    return nonAscii && IconvPrefix("UTF-8", data, ignored) ? TextEncoding::utf8 : TextEncoding::gbk;
+    bool complete = false;
+    const std::size_t nonAscii = NonAsciiPrefix(data, complete);
+    return (complete ? nonAscii > 0 : nonAscii >= 8) ? TextEncoding::utf8 : TextEncoding::gbk;
 }
 
 Expected ExpectedLoad(const std::string& bytes, TextEncoding encoding) {
@@ -210,6 +224,8 @@ std::size_t FailureOffset(const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Detect judges an input whole: keep to those the rules judge whole.
+    if (size > 65536) return 0;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::vector<std::size_t> shortReads = ShortReads(bytes);
     for (TextEncoding forced : {TextEncoding::utf8, TextEncoding::utf16le}) {

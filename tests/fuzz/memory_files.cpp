@@ -40,10 +40,6 @@ public:
         return count;
     }
 
-    // Like a file on disk: the encoding check may read it twice.
-    bool CanRewind() override { return true; }
-    void Rewind() override { m_pos = 0; }
-
 private:
     const MemoryFile& m_file;
     std::string m_path;

@@ -70,28 +70,39 @@ TEST_P(EncodingDetectionTest, ChoosesTheEncodingTheRulesGive) {
     EXPECT_EQ(EncodingOfFile(GetParam().bytes), GetParam().expected);
 }
 
-// Beyond the first block the detection reads, so the rest of the file is
-// checked and the file read again from its start.
-const std::string kPastFirstBlock(70000, 'a');
+// Past the first 64 KB, which alone decide between UTF-8 and GBK.
+const std::string kPastHead(70000, 'a');
+// Characters beyond ASCII before a stray byte: 7 leave a file GBK, 8 make it
+// UTF-8.
+const std::string kSevenCharacters = u8"1 一二三四五六七";
+const std::string kEightCharacters = u8"1 一二三四五六七八";
 
 INSTANTIATE_TEST_SUITE_P(Files, EncodingDetectionTest, ::testing::Values(
     DetectionCase{"empty", "", TextEncoding::gbk},
     DetectionCase{"asciiOnly", "1 A B\n", TextEncoding::gbk},
     DetectionCase{"gbk", "1 火车站 机场\n", TextEncoding::gbk},
+    DetectionCase{"gbkLongText", Repeated("1 火车站 人民广场 市政府 体育中心 大学城\n", 2000), TextEncoding::gbk},
     DetectionCase{"utf8", u8"1 火车站 机场\n", TextEncoding::utf8},
     DetectionCase{"utf8BomAsciiOnly", kUtf8Bom + "1 A\n", TextEncoding::utf8},
     DetectionCase{"utf8BomThenInvalid", kUtf8Bom + "1 \xFF\n", TextEncoding::utf8},
+    DetectionCase{"utf8BomBeforeGbk", kUtf8Bom + "1 火车站 机场\n", TextEncoding::utf8},
     DetectionCase{"utf16LeBom", kUtf16LeBom + std::string("1\0", 2), TextEncoding::utf16le},
     DetectionCase{"utf16BeBom", std::string("\xFE\xFF\0" "1", 4), TextEncoding::utf16be},
     DetectionCase{"overlongSlash", "1 \xC0\xAF\n", TextEncoding::gbk},
     DetectionCase{"surrogateInUtf8", "1 \xED\xA0\x80\n", TextEncoding::gbk},
     DetectionCase{"beyondU10FFFF", "1 \xF4\x90\x80\x80\n", TextEncoding::gbk},
     DetectionCase{"cutAtTheEnd", u8"1 火车站 机" + std::string("\xE5\x9C"), TextEncoding::gbk},
+    DetectionCase{"cutAtTheEndAfterEight", kEightCharacters + "\xE5\x9C", TextEncoding::utf8},
+    DetectionCase{"strayByteNearTheEnd", Repeated(u8"1 火车站 机场\n", 50) + "2 A\xB3\n3 B\n", TextEncoding::utf8},
+    DetectionCase{"sevenCharactersThenStrayByte", kSevenCharacters + "\xFF\n", TextEncoding::gbk},
+    DetectionCase{"eightCharactersThenStrayByte", kEightCharacters + "\xFF\n", TextEncoding::utf8},
+    DetectionCase{"eightWithAsciiBetween", u8"1 一 二 三 四\n2 五 六 七 八\n3 \xB3\xA1\n", TextEncoding::utf8},
     DetectionCase{"invalidOnlyAfterCtrlZ", u8"1 火车站\n\x1A" "\xFF\xFE", TextEncoding::utf8},
     DetectionCase{"nonAsciiOnlyAfterCtrlZ", "1 A\n\x1A" + std::string(u8"机场"), TextEncoding::gbk},
-    DetectionCase{"utf8PastFirstBlock", kPastFirstBlock + u8" 机场\n", TextEncoding::utf8},
-    DetectionCase{"invalidPastFirstBlock", u8"1 机场 " + kPastFirstBlock + "\xB3\xA1\n", TextEncoding::gbk},
-    DetectionCase{"characterAcrossBlocks", std::string(65535, 'a') + u8"机场\n", TextEncoding::utf8}),
+    DetectionCase{"nonAsciiOnlyPastTheHead", kPastHead + u8" 机场\n", TextEncoding::gbk},
+    DetectionCase{"invalidOnlyPastTheHead", u8"1 机场 " + kPastHead + "\xB3\xA1\n", TextEncoding::utf8},
+    DetectionCase{"characterAcrossTheHeadsEnd", std::string(65535, 'a') + u8"机场\n", TextEncoding::utf8},
+    DetectionCase{"fourByteCharacterAcrossTheHeadsEnd", std::string(65534, 'a') + u8"\U0002AA36\n", TextEncoding::utf8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -161,6 +172,10 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedTextTest, ::testing::Values(
     MalformedCase{"highSurrogateWithoutLow", kUtf16LeBom + Utf16Le(u8"1 甲\n2 乙\n3 ") + "\x3D\xD8" + Utf16Le("A\n"),
                   "[1|甲][2|乙]", 3, "UTF-16"},
     MalformedCase{"oddByteAtTheEnd", kUtf16LeBom + Utf16Le(u8"1 甲\n2 乙") + "A", "[1|甲]", 2, "UTF-16"},
+    MalformedCase{"detectedUtf8StrayByte", u8"1 火车站 机场 人民广场\n2 甲 乙\n3 A \xFF\n4 B\n",
+                  "[1|火车站|机场|人民广场][2|甲|乙]", 3, "UTF-8"},
+    MalformedCase{"detectedUtf8PastTheHead", u8"1 机场\n" + Repeated(u8"2 火车站\n", 10000) + "3 \xB3\xA1\n",
+                  "[1|机场]" + Repeated("[2|火车站]", 10000), 10002, "UTF-8"},
     MalformedCase{"pastTheFirstBlocks", kUtf8Bom + std::string(200000, '\n') + "1 \xFF\n", Repeated("[]", 200000),
                   200001, "UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });

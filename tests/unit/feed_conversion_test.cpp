@@ -1,10 +1,11 @@
 // Opening any feed as the window does: the importer a file's name calls
 // for, the feed's name and source, a stop that ends an import part-way
-// without a message, and a network loaded straight from the import's bytes.
+// without a message, the share of the input read as it goes, and a network loaded straight from the import's bytes.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/core/text_converter.h"
 #include "import/feed/feed_conversion.h"
@@ -76,6 +77,23 @@ TEST_P(FeedStopTest, StopEndsTheImportAtAnyPointAndNoStopChangesNothing) {
         EXPECT_THROW(ConvertFeedFile(format, path, ToGbk, [&] { return ++nAsked >= nStopAt; }), CImportStopped)
             << "stop at question " << nStopAt;
     }
+}
+
+// The share of the input read, as the terminal's line and the window's
+// title hear it: only growing, never 100 before the end, 100 at the end, and
+// the same bytes as without it.
+TEST_P(FeedStopTest, ProgressGrowsAndReachesAHundred) {
+    const std::string path = Fixture(GetParam().path);
+    std::vector<int> heard;
+    CImportProgress progress([&heard](int percent) { heard.push_back(percent); });
+    const CConversion conversion = ConvertFeedFile(GetParam().format, path, ToGbk, {}, &progress);
+    ASSERT_TRUE(conversion.converted) << conversion.message.TextOnly();
+    EXPECT_EQ(conversion.bytes, ConvertFeedFile(GetParam().format, path, ToGbk, {}).bytes);
+    ASSERT_GE(heard.size(), 2u) << "no percentage before the end";
+    for (std::size_t i = 1; i < heard.size(); ++i) EXPECT_LT(heard[i - 1], heard[i]) << "at notice " << i;
+    EXPECT_GE(heard.front(), 0);
+    EXPECT_LT(heard[heard.size() - 2], 100);
+    EXPECT_EQ(heard.back(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, FeedStopTest,

@@ -180,7 +180,8 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
           kOsmMsgSummary, kOsmMsgRoutesSkipped, kOsmMsgMissingStopMembers}) {
         messages.push_back(message);
     }
-    for (COutputFileError::Cause cause : {COutputFileError::badPath, COutputFileError::accessDenied,
+    for (COutputFileError::Cause cause : {COutputFileError::badPath, COutputFileError::nameTooLong,
+                                          COutputFileError::accessDenied,
                                           COutputFileError::isDirectory, COutputFileError::diskFull,
                                           COutputFileError::inUse, COutputFileError::other}) {
         messages.push_back(DescribeOutputFileError(COutputFileError{cause, 0}));

@@ -111,6 +111,22 @@ TEST(PinyinMatch, PositionCountsOnlyConsumingCharacters) {
     EXPECT_EQ(MatchPosition("江长", "c"), 1);
 }
 
+// Long entries: a query longer than the entry's readings can spell fails at
+// once, one that needs every letter still matches, and a later start is
+// found when the earlier ones run out of letters or into a wrong one.
+TEST(PinyinMatch, LongEntries) {
+    std::string a300;
+    for (int i = 0; i < 300; ++i) a300 += "阿";
+    const std::string as(300, 'a');
+    EXPECT_EQ(MatchPosition(a300, as), 0);
+    EXPECT_EQ(MatchPosition(a300, as + "a"), -1);
+    EXPECT_EQ(MatchPosition(a300 + "张", as + "zhang"), 0);
+    EXPECT_EQ(MatchPosition(a300 + "张", as + "zhangx"), -1);
+    EXPECT_EQ(MatchPosition(a300 + "张", "aazhang"), 298);
+    EXPECT_EQ(MatchPosition(a300 + "张", as.substr(0, 150) + "b"), -1);
+    EXPECT_EQ(MatchPosition(a300 + "张阿", as.substr(0, 150) + "za"), 150);
+}
+
 TEST(PinyinMatch, QueryNormalisation) {
     EXPECT_EQ(pinyin::NormaliseQuery(" Ren Min "), "renmin");
     EXPECT_TRUE(pinyin::IsPinyinQuery("rm82"));

@@ -203,7 +203,7 @@ TEST_F(FeedOpenTest, SuggestionListOfTheOldNetworkClosesWhenTheFeedLoads) {
     ASSERT_TRUE(OpenDataFile(m_program, feed));
     TypeText(m_program.PickerEdit(kStart), L"rmgc");
     ASSERT_TRUE(WaitUntil([&] { return VisibleSuggestionList(m_program) != nullptr; }));
-    ASSERT_NE(Title().find(L"（正在导入…）"), std::wstring::npos) << "the import ended before the list opened";
+    ASSERT_NE(Title().find(L"（正在导入…"), std::wstring::npos) << "the import ended before the list opened";
     ASSERT_TRUE(WaitUntil([&] { return Title() == L"Kelvaro nyc_subway"; }, kConversionDeadlineMs));
     EXPECT_TRUE(WaitUntil([&] { return VisibleSuggestionList(m_program) == nullptr; }));
     EXPECT_EQ(TextOf(m_program.Control(kStart)), L"");

@@ -1,0 +1,27 @@
+// An import's progress on the terminal: one line on standard error,
+// rewritten in place, from the first percentage after the import has run a
+// second; nothing when standard error is redirected to a file or a pipe, so
+// scripts and logs see only the import's own message.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+
+class CProgressLine {
+public:
+    explicit CProgressLine(std::FILE* stream);
+    ~CProgressLine() { Clear(); }
+    CProgressLine(const CProgressLine&) = delete;
+    CProgressLine& operator=(const CProgressLine&) = delete;
+
+    // Shows the percentage read (import_progress.h tells it only when it grows).
+    void Show(int percent);
+    // Removes the line, when one is shown, before the import's message.
+    void Clear();
+
+private:
+    std::FILE* m_stream;
+    bool m_terminal;
+    std::chrono::steady_clock::time_point m_start;
+    bool m_shown = false;
+};
