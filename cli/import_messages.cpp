@@ -3,7 +3,7 @@
 
 #include "cli/output.h"
 #include "framework/core/gb18030.h"
-#include "import/feed/output_file_reason.h"
+#include "framework/core/file_error_text.h"
 
 const char* const kImportMsgOutputIsFeedFile = "输出文件不能是 GTFS 数据自己的文件：“";
 const char* const kImportMsgCannotWrite = "无法写入输出文件“";

@@ -10,7 +10,6 @@
 #include "framework/core/stdio_file.h"
 #include "framework/core/string_pool.h"
 
-const char* const kOutOfMemoryText = "内存不足";
 const char* const kSystemErrorCaption = "系统错误";
 
 namespace {
@@ -102,18 +101,6 @@ void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg, TextEncoding en
 void LoadRouteBytes(std::shared_ptr<const std::string> bytes, CRouteLoaderOwner* pDlg) {
     LoadRoutes([&] { return CStdioFile(std::make_unique<CMemoryReadStream>(std::move(bytes)), TextEncoding::gbk); },
                *pDlg);
-}
-
-CString DescribeFileErrorCause(const CFileException& error) {
-    switch (error.m_cause) {
-        case CFileException::fileNotFound: return "文件不存在";
-        case CFileException::badPath: return "路径不存在";
-        case CFileException::accessDenied: return "没有读取该文件的权限";
-        case CFileException::sharingViolation: return "文件正被另一个程序使用";
-        case CFileException::isDirectory: return "这是一个文件夹，不是文件";
-        case CFileException::readError: return "读取文件时出错";
-        default: return "无法打开文件（错误代码 " + CString::FromInt(error.m_lOsError) + "）";
-    }
 }
 
 CString FormatFileErrorMessage(const CFileException& error) {

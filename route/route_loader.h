@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/core/exceptions.h"
+#include "framework/core/file_error_text.h"
 #include "framework/core/text.h"
 #include "framework/core/text_encoding.h"
 #include "route/picker_list.h"
@@ -48,11 +49,8 @@ void LoadRouteFile(CString strPathName, CRouteLoaderOwner* pDlg, TextEncoding en
 void LoadRouteBytes(std::shared_ptr<const std::string> bytes, CRouteLoaderOwner* pDlg);
 
 // The loader's message texts, shared by every owner.
-extern const char* const kOutOfMemoryText;   // "内存不足"
 extern const char* const kSystemErrorCaption; // "系统错误"
 
-// The reason for a file error in Chinese, e.g. "文件不存在".
-CString DescribeFileErrorCause(const CFileException& error);
 // "无法读取数据文件“<path>”：<reason>。"
 CString FormatFileErrorMessage(const CFileException& error);
 // "数据文件第 N 行不是有效的 UTF-8 文本，读到此行为止。" (or UTF-16)

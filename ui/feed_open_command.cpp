@@ -8,7 +8,7 @@
 #include "framework/win32/api/system_error.h"
 #include "framework/win32/api/wide_text.h"
 #include "framework/win32/file_dialog.h"
-#include "import/feed/output_file_reason.h"
+#include "framework/core/file_error_text.h"
 #include "ui/query_dlg.h"
 
 namespace {

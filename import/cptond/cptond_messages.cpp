@@ -5,7 +5,7 @@
 #include <string>
 
 #include "import/common/shown_value.h"
-#include "route/route_loader.h"
+#include "framework/core/file_error_text.h"
 
 const char* const kCptondMsgFolderUnreadable = "无法读取文件夹“";
 const char* const kCptondMsgFolderMissing = "文件夹不存在";

@@ -3,7 +3,7 @@
 #include "import/gtfs/gtfs_messages.h"
 
 #include "import/common/shown_value.h"
-#include "route/route_loader.h"
+#include "framework/core/file_error_text.h"
 
 const char* const kImportMsgFeedUnreadable = "无法读取 GTFS 数据“";
 const char* const kImportMsgNotZip = "不是 zip 文件，或 zip 文件已损坏";

@@ -2,7 +2,7 @@
 // library's own words (English, ASCII) in brackets where they help.
 #include "import/osm/osm_messages.h"
 
-#include "route/route_loader.h"
+#include "framework/core/file_error_text.h"
 
 const char* const kOsmMsgUnreadable = "无法读取 OSM 数据“";
 const char* const kOsmMsgNotSupported = "这个版本不能读取 OpenStreetMap 数据";

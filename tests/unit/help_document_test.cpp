@@ -14,7 +14,7 @@
 #include "cli/import_messages.h"
 #include "import/cptond/cptond_messages.h"
 #include "import/feed/feed_conversion.h"
-#include "import/feed/output_file_reason.h"
+#include "framework/core/file_error_text.h"
 #include "import/gtfs/gtfs_messages.h"
 #include "import/osm/osm_messages.h"
 #include "search/common/search_kinds.h"
