@@ -16,12 +16,13 @@
 
 namespace {
 
-// A route's stations with repeats in a row collapsed: a stop position
-// followed by its platform is one stop.
-std::vector<std::uint32_t> Collapsed(const std::vector<std::uint32_t>& stations) {
+// A route's stations with repeats in a row of the name written collapsed:
+// a stop position followed by its platform is one stop, and so are two
+// stations that are written alike (a place named "A_2" and the second "A").
+std::vector<std::uint32_t> Collapsed(const std::vector<std::uint32_t>& stations, const std::vector<std::string>& names) {
     std::vector<std::uint32_t> collapsed;
     for (const std::uint32_t station : stations) {
-        if (collapsed.empty() || collapsed.back() != station) collapsed.push_back(station);
+        if (collapsed.empty() || names[collapsed.back()] != names[station]) collapsed.push_back(station);
     }
     return collapsed;
 }
@@ -77,7 +78,7 @@ COsmImportSummary ImportOsmData(std::string_view file, const COsmImportOptions& 
     for (std::size_t route = 0; route < relations.routes.size(); ++route) {
         summary.stopMembers += static_cast<long>(relations.routes[route].stops.size());
         CDataFileLine line;
-        line.stations = Collapsed(stations.stationsOfRoute[route]);
+        line.stations = Collapsed(stations.stationsOfRoute[route], stations.names);
         if (line.stations.size() < 2) {
             ++summary.routesSkipped;
             continue;
