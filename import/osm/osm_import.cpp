@@ -39,12 +39,27 @@ std::string LineName(const COsmRoute& route, const CDataFileLine& line, const st
     return WithoutRoadMarker(name);
 }
 
+// The stream's bytes appended to bytes.
+void AppendAll(CReadStream& stream, std::string& bytes) {
+    char buffer[1 << 16];
+    for (std::size_t got; (got = stream.Read(buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
+}
+
+// The whole file in a string of its own size: a file on disk is counted
+// first, since a string grown as it is read would hold up to twice the
+// file while it moves.
 std::string ReadWholeFile(const std::string& path) {
     std::string bytes;
     try {
         const std::unique_ptr<CReadStream> stream = CReadStream::OpenForReading(CString(path));
-        char buffer[1 << 16];
-        for (std::size_t got; (got = stream->Read(buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
+        if (stream->CanRewind()) {
+            std::size_t size = 0;
+            char buffer[1 << 16];
+            for (std::size_t got; (got = stream->Read(buffer, sizeof buffer)) > 0;) size += got;
+            stream->Rewind();
+            bytes.reserve(size);
+        }
+        AppendAll(*stream, bytes);
     } catch (const CFileException& error) {
         throw COsmError::FromFileException(error);
     }

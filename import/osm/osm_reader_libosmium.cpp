@@ -103,17 +103,16 @@ void VisitBlock(osmium::memory::Buffer buffer, COsmObject& object, const OsmObje
     VisitBuffer(buffer, object, visit);
 }
 
-// A Blob's data decompressed into a string of ours, with the string
-// table's NUL bytes replaced.
-std::string BlockData(std::string_view blob) {
-    const std::string message(blob);
-    std::string data;
+// A Blob's data decompressed into data, with the string table's NUL bytes
+// replaced. message and data keep their room from block to block, so that
+// each block does not map fresh pages.
+void ReadBlockData(std::string_view blob, std::string& message, std::string& data) {
+    message.assign(blob);
     // The data is a view into message when it is stored raw.
     const protozero::data_view view = osmium::io::detail::decode_blob(message, data);
     if (view.data() != data.data()) data.assign(view.data(), view.size());
     data.resize(view.size());
     ReplaceNulsInStringTable(data);
-    return data;
 }
 
 // PBF, one block after another in this thread: no reader threads to start
@@ -129,9 +128,11 @@ void ReadPbf(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& vis
         throw COsmError(COsmError::changeFile);
     }
     COsmObject object;
+    std::string message;
+    std::string data;
     while (blocks.Next(type, blob)) {
         if (type != "OSMData") throw COsmError(COsmError::damaged, "a block that is not OSMData");
-        const std::string data = BlockData(blob);
+        ReadBlockData(blob, message, data);
         osmium::io::detail::PBFPrimitiveBlockDecoder decoder(protozero::data_view(data.data(), data.size()),
                                                               EntityBits(kinds), osmium::io::read_meta::no);
         VisitBlock(decoder(), object, visit);

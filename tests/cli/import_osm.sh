@@ -73,7 +73,11 @@ check "UTF-8, the name keys and the routes given" "$(printf '%s\n' 'Harbour_＄_
 # A PBF written byte by byte: three stops of route 1, whose names and ref
 # hold NUL bytes (counted strings may hold any byte: each is read as a bad
 # byte, "?" in GBK). Blobs are stored raw so that the bytes can be seen.
-python3 - "$work/nul.osm.pbf" <<'PY'
+# With a size in MB, it writes a plain PBF and a plain XML of about that
+# size instead: one block of 10,000 nodes repeated (an object listed twice
+# keeps its first copy), and 10,000 nodes a block of XML lines.
+osm_files() {
+python3 - "$@" <<'PY'
 import struct, sys
 def varint(n):
     out = b""
@@ -95,10 +99,26 @@ nodes = b"".join(field(1, number(1, zigzag(i)) + packed(2, [1]) + packed(3, [nam
                  for i, name in ((1, 2), (2, 3), (3, 4)))
 relation = (number(1, 10) + packed(2, [5, 6, 8]) + packed(3, [6, 7, 9]) + packed(8, [10, 11, 10, 10]) +
             packed(9, [zigzag(1), zigzag(1), zigzag(0), zigzag(1)]) + packed(10, [0, 0, 0, 0]))
-data = block(b"OSMHeader", field(4, b"OsmSchema-V0.6")) + block(b"OSMData", table + field(2, nodes)) + \
-    block(b"OSMData", table + field(2, field(4, relation)))
-open(sys.argv[1], "wb").write(data)
+header = block(b"OSMHeader", field(4, b"OsmSchema-V0.6"))
+if len(sys.argv) == 2:
+    open(sys.argv[1], "wb").write(header + block(b"OSMData", table + field(2, nodes)) +
+                                  block(b"OSMData", table + field(2, field(4, relation))))
+    sys.exit()
+megabytes = int(sys.argv[2])
+many = block(b"OSMData", table + field(2, b"".join(field(1, number(1, zigzag(i)) + packed(2, [1]) + packed(3, [3]) +
+                                                            number(8, zigzag(i)) + number(9, zigzag(i)))
+                                                   for i in range(10000))))
+with open(sys.argv[1] + ".pbf", "wb") as pbf:
+    pbf.write(header)
+    for _ in range(megabytes * 2**20 // len(many) + 1): pbf.write(many)
+lines = "".join('<node id="%d" lat="31.2" lon="121.4"><tag k="name" v="Stop"/></node>\n' % i for i in range(10000))
+with open(sys.argv[1] + ".osm", "w") as xml:
+    xml.write('<?xml version="1.0" encoding="UTF-8"?>\n<osm version="0.6">\n')
+    for _ in range(megabytes * 2**20 // len(lines) + 1): xml.write(lines)
+    xml.write("</osm>\n")
 PY
+}
+osm_files "$work/nul.osm.pbf"
 tool --import-osm "$(p "$work/nul.osm.pbf")" >"$work/stdout.txt" 2>/dev/null; status=$?
 check "NUL bytes in PBF strings: status" 0 "$status"
 check "NUL bytes in PBF strings: read as bad bytes" "$(printf '1?(A?--C??) A? B C??\r\n' | od -An -tx1)" \
@@ -117,6 +137,23 @@ for form in osm osm.pbf; do
   done
   rm "$work/members.$form.gz" "$work/streams.$form.bz2"
 done
+
+# Memory: the file read whole, plus one block of PBF or one piece of XML and
+# what the routes use (none here). Natively and without sanitizers only.
+if [ "$windows" -eq 0 ] && ! ldd "$tool" 2>/dev/null | grep -q -e libasan -e libtsan; then
+  osm_files "$work/big" 64
+  for form in pbf osm; do
+    size_kb=$(( $(stat -c %s "$work/big.$form") / 1024 ))
+    /usr/bin/time -f '%M' -o "$work/peak" "$tool" --import-osm "$work/big.$form" -o "$work/big.txt" 2>/dev/null
+    check "64 MB of plain $form: status" 0 $?
+    peak=$(tail -n 1 "$work/peak")
+    if [ "$peak" -gt $(( size_kb + 49152 )) ]; then
+      echo "FAIL 64 MB of plain $form: peak memory $peak KB, more than the file ($size_kb KB) and 48 MB"
+      fail=1
+    fi
+  done
+  rm "$work/big.pbf" "$work/big.osm" "$work/big.txt" "$work/peak"
+fi
 
 # Files refused: one message, exit status 1, an existing output untouched.
 xml=$fixtures/small_town.osm
