@@ -75,7 +75,8 @@ check "UTF-8, the name keys and the routes given" "$(printf '%s\n' 'Harbour_＄_
 # byte, "?" in GBK). Blobs are stored raw so that the bytes can be seen.
 # With a size in MB, it writes a plain PBF and a plain XML of about that
 # size instead: one block of 10,000 nodes repeated (an object listed twice
-# keeps its first copy), and 10,000 nodes a block of XML lines.
+# keeps its first copy), and 10,000 nodes a block of XML lines; each with
+# one route.
 osm_files() {
 python3 - "$@" <<'PY'
 import struct, sys
@@ -105,17 +106,19 @@ if len(sys.argv) == 2:
                                   block(b"OSMData", table + field(2, field(4, relation))))
     sys.exit()
 megabytes = int(sys.argv[2])
-many = block(b"OSMData", table + field(2, b"".join(field(1, number(1, zigzag(i)) + packed(2, [1]) + packed(3, [3]) +
+many = block(b"OSMData", table + field(2, b"".join(field(1, number(1, zigzag(i)) + packed(2, [1]) + packed(3, [2 + i % 3]) +
                                                             number(8, zigzag(i)) + number(9, zigzag(i)))
                                                    for i in range(10000))))
 with open(sys.argv[1] + ".pbf", "wb") as pbf:
     pbf.write(header)
     for _ in range(megabytes * 2**20 // len(many) + 1): pbf.write(many)
-lines = "".join('<node id="%d" lat="31.2" lon="121.4"><tag k="name" v="Stop"/></node>\n' % i for i in range(10000))
+    pbf.write(block(b"OSMData", table + field(2, field(4, relation))))
+lines = "".join('<node id="%d" lat="31.2" lon="121.4"><tag k="name" v="Stop %d"/></node>\n' % (i, i) for i in range(10000))
 with open(sys.argv[1] + ".osm", "w") as xml:
     xml.write('<?xml version="1.0" encoding="UTF-8"?>\n<osm version="0.6">\n')
     for _ in range(megabytes * 2**20 // len(lines) + 1): xml.write(lines)
-    xml.write("</osm>\n")
+    xml.write('<relation id="10"><member type="node" ref="1" role="stop"/><member type="node" ref="2" role="stop"/>'
+              '<tag k="type" v="route"/><tag k="route" v="bus"/></relation>\n</osm>\n')
 PY
 }
 osm_files "$work/nul.osm.pbf"
