@@ -40,49 +40,41 @@ void WriteTags(protozero::pbf_writer& object, const OsmTags& tags, CStringTable&
     object.add_packed_uint32(3, values.begin(), values.end());
 }
 
-std::string NodesBlock(const std::vector<OsmPbfNode>& nodes) {
-    CStringTable strings;
-    std::string group;
-    {
-        protozero::pbf_writer groupWriter(group);
-        for (const OsmPbfNode& node : nodes) {
-            protozero::pbf_writer nodeWriter(groupWriter, 1);
-            nodeWriter.add_sint64(1, node.id);
-            WriteTags(nodeWriter, node.tags, strings);
-            nodeWriter.add_sint64(8, std::llround(node.latitude * 1e7));
-            nodeWriter.add_sint64(9, std::llround(node.longitude * 1e7));
-        }
-    }
-    std::string block;
-    protozero::pbf_writer blockWriter(block);
-    strings.Write(blockWriter);
-    blockWriter.add_message(2, group);
-    return block;
+void WriteNode(protozero::pbf_writer& group, const OsmPbfNode& node, CStringTable& strings) {
+    protozero::pbf_writer nodeWriter(group, 1);
+    nodeWriter.add_sint64(1, node.id);
+    WriteTags(nodeWriter, node.tags, strings);
+    nodeWriter.add_sint64(8, std::llround(node.latitude * 1e7));
+    nodeWriter.add_sint64(9, std::llround(node.longitude * 1e7));
 }
 
-std::string RelationsBlock(const std::vector<OsmPbfRelation>& relations) {
+void WriteRelation(protozero::pbf_writer& group, const OsmPbfRelation& relation, CStringTable& strings) {
+    protozero::pbf_writer relationWriter(group, 4);
+    relationWriter.add_int64(1, relation.id);
+    WriteTags(relationWriter, relation.tags, strings);
+    std::vector<std::int32_t> roles;
+    std::vector<std::int64_t> ids;
+    std::vector<std::int32_t> types;
+    long long previous = 0;
+    for (const OsmTestMember& member : relation.members) {
+        roles.push_back(static_cast<std::int32_t>(strings.Index(member.role)));
+        ids.push_back(member.ref - previous);
+        previous = member.ref;
+        types.push_back(member.type == "node" ? 0 : member.type == "way" ? 1 : 2);
+    }
+    relationWriter.add_packed_int32(8, roles.begin(), roles.end());
+    relationWriter.add_packed_sint64(9, ids.begin(), ids.end());
+    relationWriter.add_packed_int32(10, types.begin(), types.end());
+}
+
+// A PrimitiveBlock of one group holding the objects, with its string table.
+template <typename Object, typename WriteObject>
+std::string PrimitiveBlock(const std::vector<Object>& objects, WriteObject write) {
     CStringTable strings;
     std::string group;
     {
         protozero::pbf_writer groupWriter(group);
-        for (const OsmPbfRelation& relation : relations) {
-            protozero::pbf_writer relationWriter(groupWriter, 4);
-            relationWriter.add_int64(1, relation.id);
-            WriteTags(relationWriter, relation.tags, strings);
-            std::vector<std::int32_t> roles;
-            std::vector<std::int64_t> ids;
-            std::vector<std::int32_t> types;
-            long long previous = 0;
-            for (const OsmTestMember& member : relation.members) {
-                roles.push_back(static_cast<std::int32_t>(strings.Index(member.role)));
-                ids.push_back(member.ref - previous);
-                previous = member.ref;
-                types.push_back(member.type == "node" ? 0 : member.type == "way" ? 1 : 2);
-            }
-            relationWriter.add_packed_int32(8, roles.begin(), roles.end());
-            relationWriter.add_packed_sint64(9, ids.begin(), ids.end());
-            relationWriter.add_packed_int32(10, types.begin(), types.end());
-        }
+        for (const Object& object : objects) write(groupWriter, object, strings);
     }
     std::string block;
     protozero::pbf_writer blockWriter(block);
@@ -127,8 +119,8 @@ std::vector<std::string> OsmPbfBlocks(const std::vector<OsmPbfNode>& nodes,
         headerWriter.add_string(4, "OsmSchema-V0.6");
         headerWriter.add_string(16, "kelvaro-test");
     }
-    return {Framed("OSMHeader", header), Framed("OSMData", NodesBlock(nodes)),
-            Framed("OSMData", RelationsBlock(relations))};
+    return {Framed("OSMHeader", header), Framed("OSMData", PrimitiveBlock(nodes, WriteNode)),
+            Framed("OSMData", PrimitiveBlock(relations, WriteRelation))};
 }
 
 std::string OsmPbfFile(const std::vector<OsmPbfNode>& nodes, const std::vector<OsmPbfRelation>& relations) {
