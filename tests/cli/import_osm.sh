@@ -121,8 +121,8 @@ with open(sys.argv[1] + ".osm", "w") as xml:
               '<tag k="type" v="route"/><tag k="route" v="bus"/></relation>\n</osm>\n')
 PY
 }
-osm_files "$work/nul.osm.pbf"
-tool --import-osm "$(p "$work/nul.osm.pbf")" >"$work/stdout.txt" 2>/dev/null; status=$?
+osm_files "$work/strings.osm.pbf"
+tool --import-osm "$(p "$work/strings.osm.pbf")" >"$work/stdout.txt" 2>/dev/null; status=$?
 check "NUL bytes in PBF strings: status" 0 "$status"
 check "NUL bytes in PBF strings: read as bad bytes" "$(printf '1?(A?--C??) A? B C??\r\n' | od -An -tx1)" \
   "$(od -An -tx1 <"$work/stdout.txt")"
@@ -156,6 +156,14 @@ if [ "$windows" -eq 0 ] && ! ldd "$tool" 2>/dev/null | grep -q -e libasan -e lib
     fi
   done
   rm "$work/big.pbf" "$work/big.osm" "$work/big.txt" "$work/peak"
+  # One value of 100 MB in 400 MB of address space: the XML parser runs out
+  # of memory, which is said as such, not as malformed XML.
+  python3 -c 'import sys; sys.stdout.write("<osm version=\"0.6\"><node id=\"1\" lat=\"1\" lon=\"2\"><tag k=\"name\" v=\"" +
+    "A" * (100 << 20) + "\"/></node></osm>\n")' >"$work/huge.osm"
+  err=$(prlimit --as=400000000 "$tool" --import-osm "$work/huge.osm" -o "$work/big.txt" 2>&1); status=$?
+  check "out of memory in XML: status" 1 "$status"
+  check "out of memory in XML: message" "kelvaro-query: 内存不足" "$err"
+  rm "$work/huge.osm"
 fi
 
 # Files refused: one message, exit status 1, an existing output untouched.
@@ -172,6 +180,7 @@ head -c 600 "$fixtures/small_town.osm.pbf" >"$work/cut.osm.pbf"
 printf '<osmChange version="0.6">\n<create><node id="1" lat="1" lon="2"/></create>\n</osmChange>\n' >"$work/change.osc"
 sed '11s|</node>|</way>|' "$xml" >"$work/malformed.osm"
 sed 's|lat="31.2100000"|lat="31,21"|' "$xml" >"$work/comma.osm"
+sed 's|lat="31.2100000"|lat="1e99"|' "$xml" >"$work/exponent.osm"
 printf 'route_id,route_short_name\n' >"$work/routes.txt"
 unreadable="kelvaro-query: 无法读取 OSM 数据“"
 for c in "empty.osm|文件是空的" "cut.osm.pbf|文件不完整，数据在中途断了" "zeros.osm.pbf|文件不完整，数据在中途断了" \
@@ -179,6 +188,7 @@ for c in "empty.osm|文件是空的" "cut.osm.pbf|文件不完整，数据在中
     "trailing.osm.gz|数据已损坏（data after the end of the compressed data）" \
     "change.osc|这是变更文件或历史文件，不是 OSM 数据" "malformed.osm|第 11 行：XML 格式错误（mismatched tag）" \
     "comma.osm|有不是数字的坐标（characters after coordinate: ',21'）" \
+    "exponent.osm|有不是数字的坐标（coordinate out of range: '1e99'）" \
     "routes.txt|不是 OSM 数据（PBF 或 XML 文件，可以用 gzip 或 bzip2 压缩）"; do
   file=${c%%|*}
   printf 'old bytes\n' >"$work/kept.txt"
@@ -187,7 +197,7 @@ for c in "empty.osm|文件是空的" "cut.osm.pbf|文件不完整，数据在中
   check "$file: message" "$unreadable$(p "$work/$file")”：${c#*|}。" "$err"
   check "$file: existing file untouched" "old bytes" "$(cat "$work/kept.txt")"
 done
-check "no temporary file left" "change.osc comma.osm cut.osm.pbf empty.osm kept.txt length.osm.pbf malformed.osm member.osm.pbf.gz nul.osm.pbf routes.txt stderr.txt stdout.txt trailing.osm.gz zeros.osm.pbf 小镇 数据 输出 文件夹" \
+check "no temporary file left" "change.osc comma.osm cut.osm.pbf empty.osm exponent.osm kept.txt length.osm.pbf malformed.osm member.osm.pbf.gz routes.txt stderr.txt stdout.txt strings.osm.pbf trailing.osm.gz zeros.osm.pbf 小镇 数据 输出 文件夹" \
   "$(ls "$work" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')"
 
 err=$(tool --import-osm "$(p /nonexistent/数据.osm)" 2>&1); status=$?
