@@ -8,6 +8,7 @@
 #include "import/osm/osm_error.h"
 #include "import/osm/osm_messages.h"
 #include "import/osm/osm_reader.h"
+#include "import/osm/osm_xml_coordinates.h"
 #include "tests/unit/osm_pbf_writer.h"
 #include "tests/unit/osm_test_support.h"
 
@@ -89,6 +90,13 @@ TEST_F(OsmFileTest, BytesThatAreNoWholeOsmFileAreRefused) {
         {"a latitude that is not a number", "<osm version=\"0.6\"><node id=\"1\" lat=\"north\" lon=\"2\"/></osm>",
          COsmError::badCoordinate, 0},
         {"a longitude with a comma", "<osm version=\"0.6\"><node id=\"1\" lat=\"1\" lon=\"2,5\"/></osm>",
+         COsmError::badCoordinate, 0},
+        // The library's parsing would overflow and give 0, a place on the map.
+        {"a latitude of 1e99", "<osm version=\"0.6\"><node id=\"1\" lat=\"1e99\" lon=\"2\"/></osm>",
+         COsmError::badCoordinate, 0},
+        {"a longitude of -0.001e300 in an entity",
+         "<osm version=\"0.6\"><node id=\"1\" lat=\"1\" lon=\"-0.001&#101;300\"/></osm>", COsmError::badCoordinate, 0},
+        {"bounds of 1E99999", "<osm version=\"0.6\"><bounds minlat=\"1\" minlon=\"1E99999\" maxlat=\"2\" maxlon=\"2\"/></osm>",
          COsmError::badCoordinate, 0},
     };
     for (const auto& c : cases) {
@@ -183,6 +191,25 @@ TEST_F(OsmFileTest, WellFormedFilesWithoutRoutesGiveAnEmptyFile) {
                                    "<node id=\"1\" lat=\"1\" lon=\"2\"/></osm>"}) {
         EXPECT_EQ(RefusalOf(file).kind, -1) << file;
     }
+}
+
+TEST(OsmCoordinateTest, OnlyNumbersThatTheLibraryCannotHoldAreBeyondReach) {
+    for (const char* beyond : {"1e99", "1e3", "-1E300", "0.001e6", "1000e0", "00012.5e2", "1e999999"}) {
+        EXPECT_TRUE(IsCoordinateBeyondReach(beyond)) << beyond;
+    }
+    for (const char* within : {"1", "999e0", "0.0999e4", "-91.5e0", "1e-99", "0e99", ".0e99", "1e", "x1e99", "1e2"}) {
+        EXPECT_FALSE(IsCoordinateBeyondReach(within)) << within;
+    }
+}
+
+TEST_F(OsmFileTest, CoordinatesWithExponentsWithinReachAreRead) {
+    const std::string file = OsmXml(OsmNode(1, "3.12e1", "1214e-1", {{"name", "A"}}) +
+                                    OsmNode(2, "0.313e2", "121.4", {{"name", "A"}}) +
+                                    OsmNode(3, "95e0", "121.4", {{"name", "B"}}) +
+                                    OsmRelation(7, {{"node", 1, "stop"}, {"node", 2, "stop"}, {"node", 3, "stop"}},
+                                                OsmBus("")));
+    // A is two stations (1 and 2 lie 11 km apart); B, beyond 90°, has no location.
+    EXPECT_EQ(ImportOsmText(file).lines, std::vector<std::string>({"relation_7 A A_2 B"}));
 }
 
 TEST_F(OsmFileTest, AFileThatCannotBeOpenedSaysWhy) {
