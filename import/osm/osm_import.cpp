@@ -16,12 +16,13 @@
 
 namespace {
 
-// A route's stations with repeats in a row collapsed: a stop position
-// followed by its platform is one stop.
-std::vector<std::uint32_t> Collapsed(const std::vector<std::uint32_t>& stations) {
+// A route's stations with repeats in a row of the name written collapsed:
+// a stop position followed by its platform is one stop, and so are two
+// stations that are written alike (a place named "A_2" and the second "A").
+std::vector<std::uint32_t> Collapsed(const std::vector<std::uint32_t>& stations, const std::vector<std::string>& names) {
     std::vector<std::uint32_t> collapsed;
     for (const std::uint32_t station : stations) {
-        if (collapsed.empty() || collapsed.back() != station) collapsed.push_back(station);
+        if (collapsed.empty() || names[collapsed.back()] != names[station]) collapsed.push_back(station);
     }
     return collapsed;
 }
@@ -38,12 +39,27 @@ std::string LineName(const COsmRoute& route, const CDataFileLine& line, const st
     return WithoutRoadMarker(name);
 }
 
+// The stream's bytes appended to bytes.
+void AppendAll(CReadStream& stream, std::string& bytes) {
+    char buffer[1 << 16];
+    for (std::size_t got; (got = stream.Read(buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
+}
+
+// The whole file in a string of its own size: a file on disk is counted
+// first, since a string grown as it is read would hold up to twice the
+// file while it moves.
 std::string ReadWholeFile(const std::string& path) {
     std::string bytes;
     try {
         const std::unique_ptr<CReadStream> stream = CReadStream::OpenForReading(CString(path));
-        char buffer[1 << 16];
-        for (std::size_t got; (got = stream->Read(buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
+        if (stream->CanRewind()) {
+            std::size_t size = 0;
+            char buffer[1 << 16];
+            for (std::size_t got; (got = stream->Read(buffer, sizeof buffer)) > 0;) size += got;
+            stream->Rewind();
+            bytes.reserve(size);
+        }
+        AppendAll(*stream, bytes);
     } catch (const CFileException& error) {
         throw COsmError::FromFileException(error);
     }
@@ -82,7 +98,7 @@ COsmImportSummary ImportOsmData(std::string_view file, const COsmImportOptions& 
     for (std::size_t route = 0; route < relations.routes.size(); ++route) {
         summary.stopMembers += static_cast<long>(relations.routes[route].stops.size());
         CDataFileLine line;
-        line.stations = Collapsed(stations.stationsOfRoute[route]);
+        line.stations = Collapsed(stations.stationsOfRoute[route], stations.names);
         if (line.stations.size() < 2) {
             ++summary.routesSkipped;
             continue;

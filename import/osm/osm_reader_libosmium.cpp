@@ -1,10 +1,11 @@
-// The reader through libosmium. The file's bytes are handed to the library
-// as a buffer: its reader opens files only by a narrow name, which on
-// Windows cannot reach every path, so the command reads the file itself
-// (see osm_file.h) and the same bytes serve every pass.
-#include <osmium/io/bzip2_compression.hpp>
-#include <osmium/io/gzip_compression.hpp>
-#include <osmium/io/pbf_input.hpp>
+// The reader through libosmium. The file's bytes are in memory: the
+// command reads the file itself (ImportOsmFile), since the library opens
+// files only by a narrow name, which on Windows cannot reach every path,
+// and the same bytes serve every pass. They reach the library a piece at a
+// time through COsmInput: PBF a block at a time, each decoded here by the
+// library's block decoder, XML through a decompressor of ours that the
+// library's reader asks for its pieces.
+#include <osmium/io/detail/pbf_decoder.hpp>
 #include <osmium/io/reader.hpp>
 #include <osmium/io/xml_input.hpp>
 #include <osmium/osm/entity_bits.hpp>
@@ -13,67 +14,20 @@
 #include <osmium/osm/relation.hpp>
 #include <osmium/osm/way.hpp>
 
-#include <bzlib.h>
-
-#include <algorithm>
-#include <climits>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include "import/osm/osm_error.h"
+#include "import/osm/osm_input.h"
+#include "import/osm/osm_pbf_blocks.h"
 #include "import/osm/osm_reader.h"
+#include "import/osm/osm_xml_coordinates.h"
 
 namespace {
 
-using osmium::io::file_compression;
 using osmium::io::file_format;
-
-// Enough of the data's start to tell XML from PBF.
-constexpr std::size_t kHeadBytes = 64;
-
-file_compression CompressionOf(std::string_view bytes) {
-    if (bytes.size() >= 2 && bytes[0] == '\x1F' && bytes[1] == '\x8B') return file_compression::gzip;
-    if (bytes.substr(0, 3) == "BZh") return file_compression::bzip2;
-    return file_compression::none;
-}
-
-// The first bytes of bzip2 data. The library's decompressor gives nothing,
-// and no error, for a stream cut short inside its first block (up to 900 KB
-// of text), which would read as an empty file; here that shows.
-std::string Bzip2HeadOf(std::string_view bytes) {
-    bz_stream stream{};
-    if (BZ2_bzDecompressInit(&stream, 0, 0) != BZ_OK) throw std::bad_alloc();
-    std::string head(kHeadBytes, '\0');
-    stream.next_in = const_cast<char*>(bytes.data());
-    stream.avail_in = static_cast<unsigned int>(std::min<std::size_t>(bytes.size(), UINT_MAX));
-    stream.next_out = &head[0];
-    stream.avail_out = static_cast<unsigned int>(head.size());
-    int result = BZ_OK;
-    while (result == BZ_OK && stream.avail_out > 0 && stream.avail_in > 0) result = BZ2_bzDecompress(&stream);
-    const bool cutShort = result == BZ_OK && stream.avail_out > 0;
-    head.resize(head.size() - stream.avail_out);
-    BZ2_bzDecompressEnd(&stream);
-    if (result != BZ_OK && result != BZ_STREAM_END) throw COsmError(COsmError::damaged, "bzip2");
-    if (cutShort) throw COsmError(COsmError::cutShort);
-    return head;
-}
-
-// The first bytes of the data once decompressed.
-std::string HeadOf(std::string_view bytes, file_compression compression) {
-    if (compression == file_compression::none) return std::string(bytes.substr(0, kHeadBytes));
-    if (compression == file_compression::bzip2) return Bzip2HeadOf(bytes);
-    const std::unique_ptr<osmium::io::Decompressor> decompressor =
-        osmium::io::CompressionFactory::instance().create_decompressor(compression, bytes.data(), bytes.size());
-    std::string head;
-    while (head.size() < kHeadBytes) {
-        const std::string more = decompressor->read();
-        if (more.empty()) break;
-        head += more;
-    }
-    decompressor->close();
-    return head;
-}
 
 // XML begins with "<" after blanks and a byte order mark (UTF-16 too, which
 // the XML parser reads); PBF with the length of its first block, then the
@@ -135,21 +89,111 @@ bool EndsEarly(XML_Error code) {
            code == XML_ERROR_UNCLOSED_CDATA_SECTION;
 }
 
-void ReadAll(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit) {
-    const file_compression compression = CompressionOf(file);
+void VisitBuffer(const osmium::memory::Buffer& buffer, COsmObject& object, const OsmObjectVisitor& visit) {
+    for (const osmium::OSMObject& source : buffer.select<osmium::OSMObject>()) {
+        ViewObject(source, object);
+        visit(object);
+    }
+}
+
+// A block's buffer that grew keeps its earlier objects in buffers nested
+// in it, the earliest deepest.
+void VisitBlock(osmium::memory::Buffer buffer, COsmObject& object, const OsmObjectVisitor& visit) {
+    while (buffer.has_nested_buffers()) VisitBuffer(*buffer.get_last_nested(), object, visit);
+    VisitBuffer(buffer, object, visit);
+}
+
+// A Blob's data decompressed into data, with the string table's NUL bytes
+// replaced. message and data keep their room from block to block, so that
+// each block does not map fresh pages.
+void ReadBlockData(std::string_view blob, std::string& message, std::string& data) {
+    message.assign(blob);
+    // The data is a view into message when it is stored raw.
+    const protozero::data_view view = osmium::io::detail::decode_blob(message, data);
+    if (view.data() != data.data()) data.assign(view.data(), view.size());
+    data.resize(view.size());
+    ReplaceNulsInStringTable(data);
+}
+
+// PBF, one block after another in this thread: no reader threads to start
+// for each of the three passes, and never more of the data than a block.
+void ReadPbf(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit) {
+    COsmInput input(file);
+    COsmPbfBlocks blocks(input);
+    std::string_view type;
+    std::string_view blob;
+    if (!blocks.Next(type, blob)) throw COsmError(COsmError::cutShort);
+    if (type != "OSMHeader") throw COsmError(COsmError::damaged, "the first block is not OSMHeader");
+    if (osmium::io::detail::decode_header(std::string(blob)).has_multiple_object_versions()) {
+        throw COsmError(COsmError::changeFile);
+    }
+    COsmObject object;
+    std::string message;
+    std::string data;
+    while (blocks.Next(type, blob)) {
+        if (type != "OSMData") throw COsmError(COsmError::damaged, "a block that is not OSMData");
+        ReadBlockData(blob, message, data);
+        osmium::io::detail::PBFPrimitiveBlockDecoder decoder(protozero::data_view(data.data(), data.size()),
+                                                              EntityBits(kinds), osmium::io::read_meta::no);
+        VisitBlock(decoder(), object, visit);
+    }
+}
+
+// The library's reader takes its input from a decompressor, made by its
+// factory from the bytes of the file; this one serves the pieces of a
+// COsmInput (so every member and stream, and never the whole file at once),
+// each piece seen by the coordinates' watch before the library reads it.
+class COsmPieces final : public osmium::io::Decompressor {
+public:
+    COsmPieces(const char* bytes, std::size_t size) : m_input(std::string_view(bytes, size)) {}
+
+    std::string read() override {
+        std::string piece(m_input.Next(input_buffer_size));
+        m_coordinates.Check(piece);
+        set_offset(m_input.Consumed());
+        return piece;
+    }
+
+    void close() override {}
+
+private:
+    COsmInput m_input;
+    COsmXmlCoordinates m_coordinates;
+};
+
+// The factory knows its decompressors by a compression value; ours has one
+// of its own, beyond the library's none, gzip and bzip2.
+constexpr auto kOsmPieces = static_cast<osmium::io::file_compression>(0x4B);
+
+bool RegisterOsmPieces() {
+    // The factory owns what its functions make.
+    return osmium::io::CompressionFactory::instance().register_compression(
+        kOsmPieces, [](int, osmium::io::fsync) -> osmium::io::Compressor* { throw std::logic_error("no writing"); },
+        [](int) -> osmium::io::Decompressor* { throw std::logic_error("no file descriptors"); },
+        [](const char* bytes, std::size_t size) -> osmium::io::Decompressor* {
+            return std::make_unique<COsmPieces>(bytes, size).release();
+        });
+}
+
+void ReadXml(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit) {
+    static const bool registered = RegisterOsmPieces();
+    (void)registered;
     osmium::io::File input(file.data(), file.size());
-    input.set_format(FormatOf(HeadOf(file, compression)));
-    input.set_compression(compression);
+    input.set_format(file_format::xml);
+    input.set_compression(kOsmPieces);
     osmium::io::Reader reader(input, EntityBits(kinds), osmium::io::read_meta::no);
     if (reader.header().has_multiple_object_versions()) throw COsmError(COsmError::changeFile);
     COsmObject object;
-    while (osmium::memory::Buffer buffer = reader.read()) {
-        for (const osmium::OSMObject& source : buffer.select<osmium::OSMObject>()) {
-            ViewObject(source, object);
-            visit(object);
-        }
-    }
+    while (osmium::memory::Buffer buffer = reader.read()) VisitBuffer(buffer, object, visit);
     reader.close();
+}
+
+void ReadAll(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit) {
+    if (FormatOf(OsmDataHead(file)) == file_format::pbf) {
+        ReadPbf(file, kinds, visit);
+    } else {
+        ReadXml(file, kinds, visit);
+    }
 }
 
 }  // namespace
@@ -162,6 +206,7 @@ void ReadOsmObjects(std::string_view file, COsmKinds kinds, const OsmObjectVisit
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const osmium::xml_error& error) {
+        if (error.error_code == XML_ERROR_NO_MEMORY) throw std::bad_alloc();
         if (EndsEarly(error.error_code)) throw COsmError(COsmError::cutShort);
         // The library's own checks: well-formed XML of some other kind.
         if (error.error_string.rfind("Unknown top-level element", 0) == 0) {
@@ -171,12 +216,6 @@ void ReadOsmObjects(std::string_view file, COsmKinds kinds, const OsmObjectVisit
     } catch (const osmium::format_version_error& error) {
         throw COsmError(COsmError::notOsmData, error.what());
     } catch (const osmium::pbf_error& error) {
-        if (std::string(error.what()).find("truncated") != std::string::npos) throw COsmError(COsmError::cutShort);
-        throw COsmError(COsmError::damaged, error.what());
-    } catch (const osmium::gzip_error& error) {
-        if (error.gzip_error_code == Z_BUF_ERROR) throw COsmError(COsmError::cutShort);
-        throw COsmError(COsmError::damaged, error.what());
-    } catch (const osmium::bzip2_error& error) {
         throw COsmError(COsmError::damaged, error.what());
     } catch (const osmium::invalid_location& error) {
         throw COsmError(COsmError::badCoordinate, error.what());

@@ -70,18 +70,125 @@ lines=$(tool --import-osm "$(p "$fixtures/small_town.osm")" --encoding UTF-8 --o
 check "UTF-8, the name keys and the routes given" "$(printf '%s\n' 'Harbour_＄_Line People'"'"'s_Square 禾𪨶邨' \
   'T(Railway_Station--禾𪨶邨) Railway_Station 禾𪨶邨')" "$lines"
 
+# A PBF written byte by byte: three stops of route 1, whose names and ref
+# hold NUL bytes (counted strings may hold any byte: each is read as a bad
+# byte, "?" in GBK). Blobs are stored raw so that the bytes can be seen.
+# With a size in MB, it writes a plain PBF and a plain XML of about that
+# size instead: one block of 10,000 nodes repeated (an object listed twice
+# keeps its first copy), and 10,000 nodes a block of XML lines; each with
+# one route.
+osm_files() {
+python3 - "$@" <<'PY'
+import struct, sys
+def varint(n):
+    out = b""
+    while True:
+        out += bytes([(n & 0x7F) | (0x80 if n > 0x7F else 0)]); n >>= 7
+        if not n: return out
+def field(tag, data): return varint(tag << 3 | 2) + varint(len(data)) + data
+def number(tag, n): return varint(tag << 3) + varint(n)
+def zigzag(n): return n * 2 if n >= 0 else -n * 2 - 1
+def packed(tag, values): return field(tag, b"".join(varint(v) for v in values))
+def block(kind, data):
+    blob = number(2, len(data)) + field(1, data)
+    header = field(1, kind) + number(3, len(blob))
+    return struct.pack(">I", len(header)) + header + blob
+strings = [b"", b"name", b"A\0", b"B", b"C\0\0", b"type", b"route", b"bus", b"ref", b"1\0", b"stop", b"stop\0"]
+table = field(1, b"".join(field(1, s) for s in strings))
+nodes = b"".join(field(1, number(1, zigzag(i)) + packed(2, [1]) + packed(3, [name]) +
+                     number(8, zigzag(312000000 + i)) + number(9, zigzag(1214000000 + i)))
+                 for i, name in ((1, 2), (2, 3), (3, 4)))
+relation = (number(1, 10) + packed(2, [5, 6, 8]) + packed(3, [6, 7, 9]) + packed(8, [10, 11, 10, 10]) +
+            packed(9, [zigzag(1), zigzag(1), zigzag(0), zigzag(1)]) + packed(10, [0, 0, 0, 0]))
+header = block(b"OSMHeader", field(4, b"OsmSchema-V0.6"))
+if len(sys.argv) == 2:
+    open(sys.argv[1], "wb").write(header + block(b"OSMData", table + field(2, nodes)) +
+                                  block(b"OSMData", table + field(2, field(4, relation))))
+    sys.exit()
+megabytes = int(sys.argv[2])
+many = block(b"OSMData", table + field(2, b"".join(field(1, number(1, zigzag(i)) + packed(2, [1]) + packed(3, [2 + i % 3]) +
+                                                            number(8, zigzag(i)) + number(9, zigzag(i)))
+                                                   for i in range(10000))))
+with open(sys.argv[1] + ".pbf", "wb") as pbf:
+    pbf.write(header)
+    for _ in range(megabytes * 2**20 // len(many) + 1): pbf.write(many)
+    pbf.write(block(b"OSMData", table + field(2, field(4, relation))))
+lines = "".join('<node id="%d" lat="31.2" lon="121.4"><tag k="name" v="Stop %d"/></node>\n' % (i, i) for i in range(10000))
+with open(sys.argv[1] + ".osm", "w") as xml:
+    xml.write('<?xml version="1.0" encoding="UTF-8"?>\n<osm version="0.6">\n')
+    for _ in range(megabytes * 2**20 // len(lines) + 1): xml.write(lines)
+    xml.write('<relation id="10"><member type="node" ref="1" role="stop"/><member type="node" ref="2" role="stop"/>'
+              '<tag k="type" v="route"/><tag k="route" v="bus"/></relation>\n</osm>\n')
+PY
+}
+osm_files "$work/strings.osm.pbf"
+tool --import-osm "$(p "$work/strings.osm.pbf")" >"$work/stdout.txt" 2>/dev/null; status=$?
+check "NUL bytes in PBF strings: status" 0 "$status"
+check "NUL bytes in PBF strings: read as bad bytes" "$(printf '1?(A?--C??) A? B C??\r\n' | od -An -tx1)" \
+  "$(od -An -tx1 <"$work/stdout.txt")"
+
+# Files of many gzip members or bzip2 streams (cat a.gz b.gz, pbzip2, bgzip)
+# are read whole, cut anywhere.
+for form in osm osm.pbf; do
+  whole=$fixtures/small_town.$form
+  { head -c 300 "$whole" | gzip; tail -c +301 "$whole" | gzip; } >"$work/members.$form.gz"
+  { head -c 300 "$whole" | bzip2; tail -c +301 "$whole" | bzip2; } >"$work/streams.$form.bz2"
+  for many in "members.$form.gz" "streams.$form.bz2"; do
+    tool --import-osm "$(p "$work/$many")" >"$work/stdout.txt" 2>/dev/null; status=$?
+    check "$many: status" 0 "$status"
+    check "$many: the same bytes" "$expected" "$(od -An -tx1 <"$work/stdout.txt")"
+  done
+  rm "$work/members.$form.gz" "$work/streams.$form.bz2"
+done
+
+# Memory: the file read whole, plus one block of PBF or one piece of XML and
+# what the routes use (none here). Natively and without sanitizers only.
+if [ "$windows" -eq 0 ] && ! ldd "$tool" 2>/dev/null | grep -q -e libasan -e libtsan; then
+  osm_files "$work/big" 64
+  for form in pbf osm; do
+    size_kb=$(( $(stat -c %s "$work/big.$form") / 1024 ))
+    /usr/bin/time -f '%M' -o "$work/peak" "$tool" --import-osm "$work/big.$form" -o "$work/big.txt" 2>/dev/null
+    check "64 MB of plain $form: status" 0 $?
+    peak=$(tail -n 1 "$work/peak")
+    if [ "$peak" -gt $(( size_kb + 49152 )) ]; then
+      echo "FAIL 64 MB of plain $form: peak memory $peak KB, more than the file ($size_kb KB) and 48 MB"
+      fail=1
+    fi
+  done
+  rm "$work/big.pbf" "$work/big.osm" "$work/big.txt" "$work/peak"
+  # One value of 100 MB in 400 MB of address space: the XML parser runs out
+  # of memory, which is said as such, not as malformed XML.
+  python3 -c 'import sys; sys.stdout.write("<osm version=\"0.6\"><node id=\"1\" lat=\"1\" lon=\"2\"><tag k=\"name\" v=\"" +
+    "A" * (100 << 20) + "\"/></node></osm>\n")' >"$work/huge.osm"
+  err=$(prlimit --as=400000000 "$tool" --import-osm "$work/huge.osm" -o "$work/big.txt" 2>&1); status=$?
+  check "out of memory in XML: status" 1 "$status"
+  check "out of memory in XML: message" "kelvaro-query: 内存不足" "$err"
+  rm "$work/huge.osm"
+fi
+
 # Files refused: one message, exit status 1, an existing output untouched.
 xml=$fixtures/small_town.osm
 : >"$work/empty.osm"
 head -c 600 "$fixtures/small_town.osm.pbf" >"$work/cut.osm.pbf"
+# An interrupted download into a file made to its full size; a PBF cut
+# inside a block's length; a second gzip member cut short.
+{ cat "$fixtures/small_town.osm.pbf"; head -c 4096 /dev/zero; } >"$work/zeros.osm.pbf"
+{ cat "$fixtures/small_town.osm.pbf"; printf '\0\1'; } >"$work/length.osm.pbf"
+{ head -c 300 "$fixtures/small_town.osm.pbf" | gzip; tail -c +301 "$fixtures/small_town.osm.pbf" | gzip | head -c 30; } \
+  >"$work/member.osm.pbf.gz"
+{ gzip <"$fixtures/small_town.osm"; printf 'more'; } >"$work/trailing.osm.gz"
 printf '<osmChange version="0.6">\n<create><node id="1" lat="1" lon="2"/></create>\n</osmChange>\n' >"$work/change.osc"
 sed '11s|</node>|</way>|' "$xml" >"$work/malformed.osm"
 sed 's|lat="31.2100000"|lat="31,21"|' "$xml" >"$work/comma.osm"
+sed 's|lat="31.2100000"|lat="1e99"|' "$xml" >"$work/exponent.osm"
 printf 'route_id,route_short_name\n' >"$work/routes.txt"
 unreadable="kelvaro-query: 无法读取 OSM 数据“"
-for c in "empty.osm|文件是空的" "cut.osm.pbf|文件不完整，数据在中途断了" \
+for c in "empty.osm|文件是空的" "cut.osm.pbf|文件不完整，数据在中途断了" "zeros.osm.pbf|文件不完整，数据在中途断了" \
+    "length.osm.pbf|文件不完整，数据在中途断了" "member.osm.pbf.gz|文件不完整，数据在中途断了" \
+    "trailing.osm.gz|数据已损坏（data after the end of the compressed data）" \
     "change.osc|这是变更文件或历史文件，不是 OSM 数据" "malformed.osm|第 11 行：XML 格式错误（mismatched tag）" \
     "comma.osm|有不是数字的坐标（characters after coordinate: ',21'）" \
+    "exponent.osm|有不是数字的坐标（coordinate out of range: '1e99'）" \
     "routes.txt|不是 OSM 数据（PBF 或 XML 文件，可以用 gzip 或 bzip2 压缩）"; do
   file=${c%%|*}
   printf 'old bytes\n' >"$work/kept.txt"
@@ -90,7 +197,7 @@ for c in "empty.osm|文件是空的" "cut.osm.pbf|文件不完整，数据在中
   check "$file: message" "$unreadable$(p "$work/$file")”：${c#*|}。" "$err"
   check "$file: existing file untouched" "old bytes" "$(cat "$work/kept.txt")"
 done
-check "no temporary file left" "change.osc comma.osm cut.osm.pbf empty.osm kept.txt malformed.osm routes.txt stderr.txt stdout.txt 小镇 数据 输出 文件夹" \
+check "no temporary file left" "change.osc comma.osm cut.osm.pbf empty.osm exponent.osm kept.txt length.osm.pbf malformed.osm member.osm.pbf.gz routes.txt stderr.txt stdout.txt strings.osm.pbf trailing.osm.gz zeros.osm.pbf 小镇 数据 输出 文件夹" \
   "$(ls "$work" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')"
 
 err=$(tool --import-osm "$(p /nonexistent/数据.osm)" 2>&1); status=$?

@@ -1,6 +1,5 @@
-// Fuzz target: any bytes as an OpenStreetMap file, aimed at the XML path
-// (its seeds are OSM XML; bytes that look like PBF or a compressed file go
-// down those paths too). Each input is converted twice, to UTF-8 and to an
+// Fuzz target: any bytes as an OpenStreetMap file (its seeds are OSM XML,
+// PBF, gzip of two members and bzip2 of two streams). Each input is converted twice, to UTF-8 and to an
 // encoding that lacks every non-ASCII character: both must give the same
 // error, or files alike in everything but the characters replaced (the
 // reader's threads must not change the outcome). A file must hold one line

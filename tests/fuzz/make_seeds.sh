@@ -86,6 +86,14 @@ osm_seed names '<node id="1" lat="1" lon="2"><tag k="name:zh" v=" $ x "/></node>
 <relation id="7"><member type="node" ref="2" role=" Stop"/><member type="node" ref="1" role="forward:stop"/>
 <tag k="type" v="route"/><tag k="route" v="tram"/><tag k="name" v="环线路"/></relation>'
 printf '<osmChange version="0.6"><create><node id="1" lat="1" lon="2"/></create></osmChange>' >"$out/osm/change"
+osm_seed exponents '<bounds minlat="1e0" minlon="2E0" maxlat="0.3e1" maxlon="4e0"/><node id="1" lat="1e1" lon="-2.5e-1"/>'
+# PBF and compressed forms: the block framing, the string tables, members
+# and streams one after another.
+cp "$src/tests/fixtures/osm/small_town.osm.pbf" "$out/osm/small_town_pbf"
+{ head -c 200 "$src/tests/fixtures/osm/small_town.osm.pbf" | gzip; tail -c +201 "$src/tests/fixtures/osm/small_town.osm.pbf" | gzip; } \
+  >"$out/osm/small_town_pbf_members"
+{ head -c 300 "$src/tests/fixtures/osm/small_town.osm" | bzip2; tail -c +301 "$src/tests/fixtures/osm/small_town.osm" | bzip2; } \
+  >"$out/osm/small_town_streams"
 
 # --- cptond: a .cpg choice (0 UTF-8, 1 GBK, 2 GB18030, 3 BIG5, 4 unknown,
 # 5 none), then a stops layer's .dbf --------------------------------------

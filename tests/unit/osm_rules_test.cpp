@@ -301,6 +301,18 @@ TEST_F(OsmLineTest, RepeatsInARowCollapseAndLinesOfFewerThanTwoStationsAreSkippe
     }
 }
 
+// Rule 7 looks at the names written, after the numbering of rule 6: a place
+// named "A_2" and the second station "A" that follows it are one stop.
+TEST_F(OsmLineTest, RepeatsAreCollapsedByTheNameWritten) {
+    const std::string file = OsmXml(
+        OsmNode(1, "10.0", "20", {{"name", "A_2"}}) + OsmNode(2, "10.0", "20", {{"name", "A"}}) +
+        OsmNode(3, "11.0", "20", {{"name", "A"}}) + OsmNode(4, "11.1", "20", {{"name", "B"}}) +
+        OsmRelation(7, {{"node", 2, "stop"}, {"node", 4, "stop"}}, OsmBus("")) +
+        OsmRelation(8, {{"node", 1, "stop"}, {"node", 3, "stop"}, {"node", 4, "stop"}, {"node", 3, "stop"}},
+                    OsmBus("")));
+    EXPECT_EQ(ImportOsmText(file).lines, Lines({"relation_7 A B", "relation_8 A_2 B A_2"}));
+}
+
 TEST_F(OsmLineTest, LinesAreNamedByRefWithTheirEndsElseByNameElseById) {
     const struct {
         const char* what;
