@@ -40,6 +40,12 @@ public:
         }
     }
 
+    std::uint64_t SizeHint() const override {
+        struct stat info {};
+        if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) return 0;
+        return static_cast<std::uint64_t>(info.st_size);
+    }
+
 private:
     int m_fd;
     std::string m_name;

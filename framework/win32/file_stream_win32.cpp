@@ -42,6 +42,12 @@ public:
         return got;
     }
 
+    std::uint64_t SizeHint() const override {
+        LARGE_INTEGER size{};
+        if (GetFileType(m_file) != FILE_TYPE_DISK || !GetFileSizeEx(m_file, &size) || size.QuadPart < 0) return 0;
+        return static_cast<std::uint64_t>(size.QuadPart);
+    }
+
 private:
     HANDLE m_file;
     std::string m_name;

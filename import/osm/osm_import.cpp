@@ -3,6 +3,8 @@
 // data file's bytes.
 #include "import/osm/osm_import.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -45,20 +47,14 @@ void AppendAll(CReadStream& stream, std::string& bytes) {
     for (std::size_t got; (got = stream.Read(buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
 }
 
-// The whole file in a string of its own size: a file on disk is counted
-// first, since a string grown as it is read would hold up to twice the
-// file while it moves.
+// The whole file in a string of its own size where the size is known ahead
+// (a file on disk), since a string grown as it is read would hold up to
+// twice the file while it moves.
 std::string ReadWholeFile(const std::string& path) {
     std::string bytes;
     try {
         const std::unique_ptr<CReadStream> stream = CReadStream::OpenForReading(CString(path));
-        if (stream->CanRewind()) {
-            std::size_t size = 0;
-            char buffer[1 << 16];
-            for (std::size_t got; (got = stream->Read(buffer, sizeof buffer)) > 0;) size += got;
-            stream->Rewind();
-            bytes.reserve(size);
-        }
+        bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(stream->SizeHint(), bytes.max_size())));
         AppendAll(*stream, bytes);
     } catch (const CFileException& error) {
         throw COsmError::FromFileException(error);
@@ -77,17 +73,15 @@ COsmImportOptions DefaultOsmImportOptions() {
 
 COsmImportSummary ImportOsmData(std::string_view file, const COsmImportOptions& options, const EncodeFunction& encode,
                                 std::string& output) {
-    // Progress: the file's bytes once per pass, three passes.
+    // Progress: the file's bytes once per pass, three passes, counted as
+    // each pass takes them in.
     if (options.progress != nullptr) options.progress->AddTotal(3 * static_cast<std::uint64_t>(file.size()));
     const COsmRelations relations = ReadOsmRelations(file, options);
-    ConsumeInput(options.progress, file.size());
     COsmObjects objects;
     WantPlaceObjects(relations, objects);
     objects.ReadWaysAndRelations(file, options);
-    ConsumeInput(options.progress, file.size());
     WantWayNodes(objects);
     objects.ReadNodes(file, options);
-    ConsumeInput(options.progress, file.size());
     const COsmStations stations = NameStations(relations, objects);
 
     COsmImportSummary summary;

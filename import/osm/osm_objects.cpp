@@ -33,7 +33,7 @@ void COsmObjects::Read(std::string_view file, COsmKinds kinds, const COsmImportO
         found.latitude = object.latitude;
         found.longitude = object.longitude;
         found.nodes = object.nodes;
-    });
+    }, options.progress);
 }
 
 const COsmFoundObject* COsmObjects::Find(const COsmRef& ref) const {

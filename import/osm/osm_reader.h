@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "import/common/import_progress.h"
+
 enum class OsmType : std::uint8_t { node, way, relation };
 
 struct COsmTag {
@@ -46,10 +48,12 @@ struct COsmKinds {
 
 using OsmObjectVisitor = std::function<void(const COsmObject&)>;
 
-// Calls visit for every object of the kinds asked, in file order. Throws
-// COsmError for data that is not an OSM file, a change file, or data that
-// is damaged or cut short, wherever in the file that shows.
-void ReadOsmObjects(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit);
+// Calls visit for every object of the kinds asked, in file order, and
+// counts the file's bytes on progress (when given) as they are taken in.
+// Throws COsmError for data that is not an OSM file, a change file, or data
+// that is damaged or cut short, wherever in the file that shows.
+void ReadOsmObjects(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit,
+                    CImportProgress* progress = nullptr);
 
 // True when this build has the library that reads OSM files.
 bool CanReadOsmFiles();

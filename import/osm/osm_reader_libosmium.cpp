@@ -117,7 +117,7 @@ void ReadBlockData(std::string_view blob, std::string& message, std::string& dat
 
 // PBF, one block after another in this thread: no reader threads to start
 // for each of the three passes, and never more of the data than a block.
-void ReadPbf(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit) {
+void ReadPbf(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit, CImportProgress* progress) {
     COsmInput input(file);
     COsmPbfBlocks blocks(input);
     std::string_view type;
@@ -130,12 +130,15 @@ void ReadPbf(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& vis
     COsmObject object;
     std::string message;
     std::string data;
+    std::size_t counted = 0;
     while (blocks.Next(type, blob)) {
         if (type != "OSMData") throw COsmError(COsmError::damaged, "a block that is not OSMData");
         ReadBlockData(blob, message, data);
         osmium::io::detail::PBFPrimitiveBlockDecoder decoder(protozero::data_view(data.data(), data.size()),
                                                               EntityBits(kinds), osmium::io::read_meta::no);
         VisitBlock(decoder(), object, visit);
+        ConsumeInput(progress, input.Consumed() - counted);
+        counted = input.Consumed();
     }
 }
 
@@ -175,7 +178,7 @@ bool RegisterOsmPieces() {
         });
 }
 
-void ReadXml(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit) {
+void ReadXml(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit, CImportProgress* progress) {
     static const bool registered = RegisterOsmPieces();
     (void)registered;
     osmium::io::File input(file.data(), file.size());
@@ -184,23 +187,30 @@ void ReadXml(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& vis
     osmium::io::Reader reader(input, EntityBits(kinds), osmium::io::read_meta::no);
     if (reader.header().has_multiple_object_versions()) throw COsmError(COsmError::changeFile);
     COsmObject object;
-    while (osmium::memory::Buffer buffer = reader.read()) VisitBuffer(buffer, object, visit);
+    std::size_t counted = 0;
+    // The reader's offset is how far our pieces have taken in the file.
+    while (osmium::memory::Buffer buffer = reader.read()) {
+        VisitBuffer(buffer, object, visit);
+        ConsumeInput(progress, reader.offset() - counted);
+        counted = reader.offset();
+    }
     reader.close();
 }
 
-void ReadAll(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit) {
+void ReadAll(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit, CImportProgress* progress) {
     if (FormatOf(OsmDataHead(file)) == file_format::pbf) {
-        ReadPbf(file, kinds, visit);
+        ReadPbf(file, kinds, visit, progress);
     } else {
-        ReadXml(file, kinds, visit);
+        ReadXml(file, kinds, visit, progress);
     }
 }
 
 }  // namespace
 
-void ReadOsmObjects(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit) {
+void ReadOsmObjects(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit,
+                    CImportProgress* progress) {
     try {
-        ReadAll(file, kinds, visit);
+        ReadAll(file, kinds, visit, progress);
     } catch (const COsmError&) {
         throw;
     } catch (const std::bad_alloc&) {

@@ -3,7 +3,7 @@
 #include "import/osm/osm_error.h"
 #include "import/osm/osm_reader.h"
 
-void ReadOsmObjects(std::string_view, COsmKinds, const OsmObjectVisitor&) {
+void ReadOsmObjects(std::string_view, COsmKinds, const OsmObjectVisitor&, CImportProgress*) {
     throw COsmError(COsmError::notSupported);
 }
 

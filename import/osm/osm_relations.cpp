@@ -60,6 +60,6 @@ COsmRelations ReadOsmRelations(std::string_view file, const COsmImportOptions& o
         if (HasTag(relation, "public_transport", "stop_area")) {
             relations.stopAreas.push_back(StopAreaOf(relation, options));
         }
-    });
+    }, options.progress);
     return relations;
 }
