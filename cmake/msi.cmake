@@ -5,6 +5,10 @@
 # files; the name, version and maker are CPack's, the template is
 # cmake/kelvaro.wxs.in.
 set(KELVARO_PACKAGE_MSI ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64.msi)
+# Never change it: a later version finds the installed one by it. The
+# components' codes are derived from it and the files' paths.
+set(KELVARO_MSI_UPGRADE_CODE 9CBEB2DD-5418-4C61-B20C-F31A6C8E5873)
+
 find_program(KELVARO_WIXL wixl)
 find_program(KELVARO_MSIBUILD msibuild)
 if(NOT KELVARO_WIXL OR NOT KELVARO_MSIBUILD)
@@ -12,10 +16,6 @@ if(NOT KELVARO_WIXL OR NOT KELVARO_MSIBUILD)
                   "the package target makes the zip alone")
   return()
 endif()
-
-# Never change it: a later version finds the installed one by it. The
-# components' codes are derived from it and the files' paths.
-set(KELVARO_MSI_UPGRADE_CODE 9CBEB2DD-5418-4C61-B20C-F31A6C8E5873)
 
 # CPack hands every CPACK_ variable on to the post-build script.
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/msi_from_zip.cmake)
