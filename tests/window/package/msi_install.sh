@@ -31,7 +31,9 @@ older_version=0.9.0
 cmake -DKELVARO_CPACK_CONFIG="$cpack_config" -DKELVARO_MSI_VERSION=$older_version \
   -DKELVARO_MSI_OUTPUT="$work/older.msi" -DKELVARO_MSI_WORK_DIR="$work/older" \
   -P "$src/cmake/msi_from_zip.cmake" >/dev/null || { echo "FAIL: the older package was not made"; exit 1; }
-product_code=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductCode" { print $2 }')
+property() { msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' -v name="$1" '$1 == name { print $2 }'; }
+product_code=$(property ProductCode)
+upgrade_code=$(property UpgradeCode)
 
 # shellcheck source=/dev/null
 source "$src/tools/setup.sh"
@@ -47,12 +49,21 @@ run_msiexec() { timeout 300 wine msiexec "$@" >/dev/null 2>&1; }
 files() {
   (cd "$prefix/drive_c" && find . | grep -v -E '^\./(windows/Installer|users/[^/]+/Temp)(/|$)' | LC_ALL=C sort)
 }
-# Every registry value that names Kelvaro or the product code.
+# A code as Windows Installer's registry keys write it: the first three
+# groups reversed, the bytes of the other two with their digits swapped.
+packed_code() {
+  local hex=${1//[\{\}-]/}
+  printf '%s%s%s%s\n' "$(rev <<<"${hex:0:8}")" "$(rev <<<"${hex:8:4}")" "$(rev <<<"${hex:12:4}")" \
+    "$(sed 's/\(.\)\(.\)/\2\1/g' <<<"${hex:16}")"
+}
+# Every registry key and value that names Kelvaro, the product or the
+# upgrade code.
 registry_traces() {
-  local hive
+  local hive pattern
+  pattern="kelvaro|${product_code//[\{\}]/}|$(packed_code "$product_code")|$(packed_code "$upgrade_code")"
   for hive in HKLM HKCU; do
     wine reg export "$hive" "$(winepath -w "$work/$hive.reg")" /y >/dev/null 2>&1
-    iconv -f UTF-16 -t UTF-8 "$work/$hive.reg" | grep -i -E "kelvaro|${product_code//[\{\}]/}"
+    iconv -f UTF-16 -t UTF-8 "$work/$hive.reg" | tr -d '\r' | grep -i -E "$pattern"
   done
 }
 # The uninstall entries named Kelvaro, as "VERSION PUBLISHER" lines.
@@ -69,7 +80,8 @@ uninstall_entries() {
 link_target() { strings -a "$1" | grep -i -o -m 1 'C:\\.*\.[a-z]*$'; }
 
 files_before=$(files)
-check "a new prefix has no trace of Kelvaro" "" "$(registry_traces)"
+# The prefix's own settings for the window tests' programs name them.
+registry_before=$(registry_traces)
 
 # 1. A silent install.
 run_msiexec /i "$(winepath -w "$msi")" /qn
@@ -85,6 +97,8 @@ check "the help's shortcut" 'C:\Program Files\Kelvaro\ReadMe.txt' "$(link_target
 check "the uninstall entry" "$version Kelvaro" "$(uninstall_entries)"
 check "the uninstall entry's product code" 1 \
   "$(wine reg query "$uninstall_key\\$product_code" /v DisplayName 2>/dev/null | grep -c Kelvaro)"
+check "the product's registration is found in the registry" 1 \
+  "$(registry_traces | grep -c -m 1 "$(packed_code "$product_code")")"
 # The list of programs takes the icon from the product's registration.
 icon=$(wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null | tr -d '\r' |
   awk '$1 == "ProductIcon" { print $3 }' | grep -F "$product_code")
@@ -113,7 +127,7 @@ diff -r "$work/zip"/*/ "$installed/" >/dev/null || { echo "FAIL: the older packa
 run_msiexec /x "$product_code" /qn
 check "the silent uninstall's exit status" 0 "$?"
 check "the files after the uninstall" "$files_before" "$(files)"
-check "the registry after the uninstall" "" "$(registry_traces)"
+check "the registry after the uninstall" "$registry_before" "$(registry_traces)"
 
 # 4. The older version, then this one: it replaces the older one.
 run_msiexec /i "$(winepath -w "$work/older.msi")" /qn
