@@ -19,13 +19,8 @@ msi=$1 zip=$2 version=$3 tests=$4 src=$5 out=$6 cpack_config=$7
 source "$(dirname "$0")/../../check.sh"
 
 [ -f "$msi" ] || { echo "FAIL: there is no $msi (the package target makes it when wixl is installed)"; exit 1; }
-work=$(mktemp -d)
-prefix=$work/wineprefix
-cleanup() {
-  WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=work_prefix.sh
+source "$(dirname "$0")/work_prefix.sh"
 
 older_version=0.9.0
 cmake -DKELVARO_CPACK_CONFIG="$cpack_config" -DKELVARO_MSI_VERSION=$older_version \
@@ -91,7 +86,7 @@ unzip -q "$zip" -d "$work/zip"
 diff -r "$work/zip"/*/ "$installed/" || { echo "FAIL: the installed files differ from the zip's"; fail=1; }
 menu=$(find "$prefix/drive_c" -type d -path '*/Start Menu/Programs/Kelvaro')
 check "one Start-menu folder Kelvaro" 1 "$(grep -c . <<<"$menu")"
-check "the Start-menu shortcuts" "$(printf '%s\n' Kelvaro.lnk 帮助.lnk)" "$(ls "$menu" | LC_ALL=C sort)"
+check "the Start-menu shortcuts" "$(printf '%s\n' Kelvaro.lnk 帮助.lnk)" "$(find "$menu" -mindepth 1 -printf '%f\n' | LC_ALL=C sort)"
 check "the program's shortcut" 'C:\Program Files\Kelvaro\Kelvaro.exe' "$(link_target "$menu/Kelvaro.lnk")"
 check "the help's shortcut" 'C:\Program Files\Kelvaro\ReadMe.txt' "$(link_target "$menu/帮助.lnk")"
 check "the uninstall entry" "$version Kelvaro" "$(uninstall_entries)"
