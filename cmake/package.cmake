@@ -1,7 +1,8 @@
 # What a user gets. Windows: `cmake --build build/windows --target package`
 # makes Kelvaro-<version>-win64.zip with CMake's own CPack (ZIP generator),
 # holding one folder Kelvaro-<version>/ with both programs, the manual, the
-# sample data and the licence. Elsewhere: `cmake --install` puts
+# sample data and the licence, and the installer Kelvaro-<version>-win64.msi
+# with the same files (cmake/msi.cmake). Elsewhere: `cmake --install` puts
 # kelvaro-query and its manual page under the install prefix.
 if(WIN32)
   # Everything goes into the one folder the archive holds; CPack adds no top
@@ -27,6 +28,7 @@ if(WIN32)
   set(CPACK_STRIP_FILES ON)
   # Before including CPack, which leaves the source package's names behind.
   set(KELVARO_PACKAGE_ZIP ${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.zip)
+  include(cmake/msi.cmake)
   include(CPack)
 else()
   include(GNUInstallDirs)

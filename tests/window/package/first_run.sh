@@ -11,13 +11,8 @@ zip=$1 version=$2 tests=$3 src=$4 out=$5
 # shellcheck source=../../check.sh
 source "$(dirname "$0")/../../check.sh"
 
-work=$(mktemp -d)
-prefix=$work/wineprefix
-cleanup() {
-  WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=work_prefix.sh
+source "$(dirname "$0")/work_prefix.sh"
 
 mkdir "$work/unzipped"
 unzip -q "$zip" -d "$work/unzipped" || { echo "FAIL: $zip does not unzip"; exit 1; }
