@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::chrono::seconds kQuietStart{1};
 // Wider than the line, so that blanks wipe it out.
 constexpr char kBlankLine[] = "\r                                        \r";
 
@@ -27,11 +26,14 @@ bool IsTerminal(std::FILE* stream) {
 
 }  // namespace
 
-CProgressLine::CProgressLine(std::FILE* stream)
-    : m_stream(stream), m_terminal(IsTerminal(stream)), m_start(std::chrono::steady_clock::now()) {}
+CProgressLine::CProgressLine(std::FILE* stream, std::chrono::milliseconds quietStart)
+    : m_stream(stream),
+      m_terminal(IsTerminal(stream)),
+      m_start(std::chrono::steady_clock::now()),
+      m_quietStart(quietStart) {}
 
 void CProgressLine::Show(int percent) {
-    if (!m_terminal || std::chrono::steady_clock::now() - m_start < kQuietStart) return;
+    if (!m_terminal || std::chrono::steady_clock::now() - m_start < m_quietStart) return;
     CTextOutput out(m_stream, false, "GBK");
     out.Write("\rkelvaro-query: 正在导入… " + std::to_string(percent) + "%");
     std::fflush(m_stream);

@@ -9,7 +9,8 @@
 
 class CProgressLine {
 public:
-    explicit CProgressLine(std::FILE* stream);
+    // quietStart: how long an import runs before its line appears.
+    explicit CProgressLine(std::FILE* stream, std::chrono::milliseconds quietStart = std::chrono::seconds(1));
     ~CProgressLine() { Clear(); }
     CProgressLine(const CProgressLine&) = delete;
     CProgressLine& operator=(const CProgressLine&) = delete;
@@ -23,5 +24,6 @@ private:
     std::FILE* m_stream;
     bool m_terminal;
     std::chrono::steady_clock::time_point m_start;
+    std::chrono::milliseconds m_quietStart;
     bool m_shown = false;
 };

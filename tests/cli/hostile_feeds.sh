@@ -260,14 +260,22 @@ if [ -w /dev/full ]; then
   check ">/dev/full: message" "kelvaro-query: 无法写入标准输出：磁盘已满。" "$err"
 fi
 
-# Progress: a feed that takes more than a second shows a line on a terminal
-# (rewritten in place, wiped before the summary) and none when standard
-# error is redirected.
-python3 - "$tool" "$work/many_trips_shuffled.zip" "$work/progress.txt" >"$work/on_terminal" <<'EOF'
-import os, pty, sys
+# Progress: the line's form and its quiet first second are the unit tests'
+# (ProgressLineTest). Here: on a terminal the import ends with its summary
+# and leaves no line behind (any line shown was wiped before it), and with
+# standard error redirected no line is written at all. The child is held
+# stopped for 1.5 s once it has started, so that its import outlasts the
+# quiet second wherever it is not done within 50 ms, and the wiping is
+# checked too.
+python3 - "$tool" "$work/many_trips_shuffled.zip" "$work/progress.txt" >"$work/on_terminal" <<'EOF2'
+import os, pty, signal, sys, time
 pid, fd = pty.fork()
 if pid == 0:
     os.execv(sys.argv[1], [sys.argv[1], "--import-gtfs", sys.argv[2], "-o", sys.argv[3]])
+time.sleep(0.05)
+os.kill(pid, signal.SIGSTOP)
+time.sleep(1.5)
+os.kill(pid, signal.SIGCONT)
 seen = b""
 while True:
     try:
@@ -279,11 +287,13 @@ while True:
     seen += chunk
 os.waitpid(pid, 0)
 sys.stdout.write(seen.decode("utf-8", "replace"))
-EOF
-check "progress on a terminal: the line shown" yes \
-  "$(grep -q $'\rkelvaro-query: 正在导入… [0-9]*%' "$work/on_terminal" && echo yes || echo no)"
-check "progress on a terminal: wiped before the summary" yes \
-  "$(grep -q $'\r *\rkelvaro-query: 转换完成' "$work/on_terminal" && echo yes || echo no)"
+EOF2
+last_line=$(tr '\r' '\n' <"$work/on_terminal" | grep -v '^ *$' | tail -n 1)
+check "progress on a terminal: the summary comes last" "$(ok_summary 1 0 3)" "$last_line"
+if grep -q '正在导入' "$work/on_terminal"; then
+  check "progress on a terminal: the line wiped before the summary" yes \
+    "$(grep -q $'\r *\rkelvaro-query: 转换完成' "$work/on_terminal" && echo yes || echo no)"
+fi
 "$tool" --import-gtfs "$work/many_trips_shuffled.zip" -o "$work/progress.txt" 2>"$work/redirected"
 check "progress redirected: only the summary" 1 "$(wc -l <"$work/redirected")"
 check "progress redirected: no line" no "$(grep -q '正在导入' "$work/redirected" && echo yes || echo no)"
