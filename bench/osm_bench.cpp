@@ -112,7 +112,6 @@ void GrownBenchmark(benchmark::State& state, const std::string& path, bool gzipp
 }  // namespace
 
 void RegisterOsmBenchmarks() {
-    if (!CanReadOsmFiles()) return;
     for (const char* name : kExtracts) {
         const std::string path = ExtractPath(name);
         if (!std::ifstream(path).good()) continue;

@@ -23,7 +23,6 @@ public:
         missingField,       // file: the .dbf, detail: the field
         invalidText,        // file, record, detail: the field, encoding: the layer's
         badSequence,        // file, record, detail: the value as written
-        notSupported,       // file: the folder; this build reads no shapefiles
     };
 
     CCptondError(Kind kind, std::string file, long record = 0, std::string detail = std::string())

@@ -53,7 +53,6 @@ CCptondSummary ImportCptondFolders(const std::vector<std::string>& folders, cons
     for (const std::string& folder : folders) {
         ThrowIfStopped(shouldStop);
         const CLayerFiles files = FindLayerFiles(folder);
-        if (!CanReadShapefiles()) throw CCptondError(CCptondError::notSupported, folder);
         ReadFolderLayers(files, city);
         ConsumeInput(progress, 1);
     }

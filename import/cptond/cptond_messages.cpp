@@ -21,7 +21,6 @@ const char* const kCptondMsgUnknownCodePage = "不认识的编码";
 const char* const kCptondMsgMissingField = "缺少必需的字段 ";
 const char* const kCptondMsgInvalidText = " 的内容不是有效的 ";
 const char* const kCptondMsgBadSequence = "sequence 不是数字：";
-const char* const kCptondMsgNotSupported = "这个版本的 kelvaro-query 不能读取 shapefile 图层，无法转换文件夹“";
 const char* const kCptondMsgSummary = "转换完成：";
 const char* const kCptondMsgOutputIsSource = "输出文件不能是 CPTOND 数据自己的文件：“";
 
@@ -68,8 +67,6 @@ CImportMessage DescribeCptondError(const CCptondError& error) {
             return FilePlace(error).Text("字段 " + error.m_detail + kCptondMsgInvalidText + error.m_encoding + " 文本。");
         case CCptondError::badSequence:
             return FilePlace(error).Text(kCptondMsgBadSequence + std::string("“") + AsciiShown(error.m_detail) + "”。");
-        case CCptondError::notSupported:
-            return CImportMessage().Text(kCptondMsgNotSupported).Path(error.m_file).Text("”。");
     }
     return CImportMessage();
 }

@@ -22,7 +22,6 @@ extern const char* const kCptondMsgUnknownCodePage;
 extern const char* const kCptondMsgMissingField;
 extern const char* const kCptondMsgInvalidText;
 extern const char* const kCptondMsgBadSequence;
-extern const char* const kCptondMsgNotSupported;
 extern const char* const kCptondMsgSummary;
 // The output file named as one of the layers.
 extern const char* const kCptondMsgOutputIsSource;

@@ -33,6 +33,3 @@ public:
 // Opens the .dbf at dbfPath and, when withPoints, the .shp beside it if
 // there is one. Throws CCptondError.
 std::unique_ptr<CDbaseLayer> OpenDbaseLayer(const std::string& dbfPath, bool withPoints);
-
-// True when this build reads shapefiles.
-bool CanReadShapefiles();

@@ -447,4 +447,3 @@ std::unique_ptr<CDbaseLayer> OpenDbaseLayer(const std::string& dbfPath, bool wit
     return std::make_unique<CShapelibLayer>(dbfPath, withPoints);
 }
 
-bool CanReadShapefiles() { return true; }

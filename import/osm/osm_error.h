@@ -19,7 +19,6 @@ public:
         cutShort,        // the data ends before it is complete
         damaged,         // PBF or compressed data that cannot be decoded; detail: why
         badCoordinate,   // an XML lat or lon that is not a number; detail: the library's text
-        notSupported,    // this build has no OSM library
     };
 
     explicit COsmError(Kind kind, std::string detail = std::string(), long line = 0)

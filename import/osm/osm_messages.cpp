@@ -5,7 +5,6 @@
 #include "framework/core/file_error_text.h"
 
 const char* const kOsmMsgUnreadable = "无法读取 OSM 数据“";
-const char* const kOsmMsgNotSupported = "这个版本不能读取 OpenStreetMap 数据";
 const char* const kOsmMsgEmptyFile = "文件是空的";
 const char* const kOsmMsgNotOsmData = "不是 OSM 数据（PBF 或 XML 文件，可以用 gzip 或 bzip2 压缩）";
 const char* const kOsmMsgChangeFile = "这是变更文件或历史文件，不是 OSM 数据";
@@ -40,7 +39,6 @@ std::string Reason(const COsmError& error) {
     switch (error.m_kind) {
         case COsmError::fileUnreadable:
             return DescribeFileErrorCause(CFileException(error.m_cause, error.m_lOsError, std::string())).Bytes();
-        case COsmError::notSupported: return kOsmMsgNotSupported;
         case COsmError::emptyFile: return kOsmMsgEmptyFile;
         case COsmError::notOsmData: return kOsmMsgNotOsmData;
         case COsmError::changeFile: return kOsmMsgChangeFile;

@@ -12,7 +12,6 @@
 
 // The fixed texts, for the help document's tests.
 extern const char* const kOsmMsgUnreadable;
-extern const char* const kOsmMsgNotSupported;
 extern const char* const kOsmMsgEmptyFile;
 extern const char* const kOsmMsgNotOsmData;
 extern const char* const kOsmMsgChangeFile;

@@ -54,6 +54,3 @@ using OsmObjectVisitor = std::function<void(const COsmObject&)>;
 // that is damaged or cut short, wherever in the file that shows.
 void ReadOsmObjects(std::string_view file, COsmKinds kinds, const OsmObjectVisitor& visit,
                     CImportProgress* progress = nullptr);
-
-// True when this build has the library that reads OSM files.
-bool CanReadOsmFiles();

@@ -237,4 +237,3 @@ void ReadOsmObjects(std::string_view file, COsmKinds kinds, const OsmObjectVisit
     }
 }
 
-bool CanReadOsmFiles() { return true; }

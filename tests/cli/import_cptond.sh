@@ -11,26 +11,9 @@ tool=$1
 src=$(realpath "$2")
 city="$src/tests/fixtures/cptond/small_city"
 source "$2/tests/check.sh"
-windows=0
-case $tool in *.exe) windows=1; export WINEDEBUG=${WINEDEBUG:--all} ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ "$windows" -eq 1 ]; then export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8; else export LANG=C.UTF-8; fi
-
-# p PATH: the path as the tool is given it (under Wine a path on drive Z:).
-p() {
-  if [ "$windows" -eq 1 ]; then local path; path=$(realpath -m "$1"); printf 'Z:%s' "${path//\//\\}"; else printf '%s' "$1"; fi
-}
-# The tool; under Wine its messages (GBK, CR LF) are turned into UTF-8 lines.
-tool() {
-  if [ "$windows" -eq 1 ]; then
-    timeout 120 wine "$tool" "$@" 2>"$work/.wine_err"
-    local status=$?
-    iconv -c -f GBK -t UTF-8 "$work/.wine_err" | tr -d '\r' >&2
-    return $status
-  fi
-  timeout 120 "$tool" "$@"
-}
 
 # Folders whose names a console code page cannot spell all of.
 mkdir -p "$work/数据 集"
@@ -40,15 +23,6 @@ bus="$work/数据 集/公交 Bus"
 metro="$work/数据 集/地铁·Метро"
 
 err=$(tool --import-cptond "$(p "$bus")" "$(p "$metro")" -o "$(p "$work/city.txt")" 2>&1); status=$?
-if [ "$windows" -eq 1 ] && [ "$status" -eq 1 ] && [[ "$err" == *不能读取\ shapefile\ 图层* ]]; then
-  # The folder's name reaches the console as the bytes it was given, so
-  # only the program's own text is compared.
-  check "a build without shapelib: message" "kelvaro-query: 这个版本的 kelvaro-query 不能读取 shapefile 图层，无法转换文件夹“" \
-    "${err%%“*}“"
-  check "a build without shapelib: nothing written" "no" "$([ -e "$work/city.txt" ] && echo yes || echo no)"
-  [ "$fail" -eq 0 ] && echo "all checks passed (this build reads no shapefiles)"
-  exit "$fail"
-fi
 
 expected=$(printf '%s\r\n' '1(火车站--大学城) 火车站 人民广场 市政府 大学城' '1(大学城--火车站) 大学城 市政府 人民广场 火车站' \
   '2 东湖_公园 人民广场 临时站 西门' '5 大学城 临时站_2 软件园?' '地铁1号线 火车站 西门 机场' | iconv -f UTF-8 -t GBK | od -An -tx1)

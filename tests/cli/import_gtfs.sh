@@ -10,27 +10,9 @@ tool=$1
 src=$(realpath "$2")
 feed="$src/tests/fixtures/gtfs/small_town"
 source "$2/tests/check.sh"
-windows=0
-case $tool in *.exe) windows=1; export WINEDEBUG=${WINEDEBUG:--all} ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ "$windows" -eq 1 ]; then export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8; else export LANG=C.UTF-8; fi
-
-# p PATH: the path as the tool is given it (under Wine a path on drive Z:).
-p() {
-  if [ "$windows" -eq 1 ]; then local path; path=$(realpath -m "$1"); printf 'Z:%s' "${path//\//\\}"; else printf '%s' "$1"; fi
-}
-# The tool; under Wine its messages (GBK, CR LF) are turned into UTF-8 lines.
-# Standard output is left as it is: it is the data file.
-tool() {
-  if [ "$windows" -eq 1 ]; then
-    timeout 120 wine "$tool" "$@" 2>"$work/.wine_err"
-    local status=$?
-    iconv -c -f GBK -t UTF-8 "$work/.wine_err" | tr -d '\r' >&2
-    return $status
-  fi
-  timeout 120 "$tool" "$@"
-}
 
 expected=$(printf '%s\r\n' '1_1 火车站 人民广场 市政府 Main_St' 'Harbour_Line Main_St_2 港口＄码头 禾?邨 E' \
   '1_3 人民广场 火车站' | iconv -f UTF-8 -t GBK | od -An -tx1)

@@ -3,42 +3,16 @@
 # tests/fixtures/osm in each of its forms, from and to paths with Chinese
 # letters and blanks, the summary on standard error, the option lists, and
 # the files it refuses with one message, leaving an existing output file
-# untouched. The Windows build runs under Wine; a build without the OSM
-# library must refuse with the message that says so.
+# untouched. The Windows build runs under Wine.
 # Arguments: the kelvaro-query binary, the source folder.
 set -u
 tool=$1
 src=$(realpath "$2")
 fixtures="$src/tests/fixtures/osm"
 source "$2/tests/check.sh"
-windows=0
-case $tool in *.exe) windows=1; export WINEDEBUG=${WINEDEBUG:--all} ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ "$windows" -eq 1 ]; then export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8; else export LANG=C.UTF-8; fi
-
-# p PATH: the path as the tool is given it (under Wine a path on drive Z:).
-p() {
-  if [ "$windows" -eq 1 ]; then local path; path=$(realpath -m "$1"); printf 'Z:%s' "${path//\//\\}"; else printf '%s' "$1"; fi
-}
-# The tool; under Wine its messages (GBK, CR LF) are turned into UTF-8 lines.
-# Standard output is left as it is: it is the data file.
-tool() {
-  if [ "$windows" -eq 1 ]; then
-    timeout 120 wine "$tool" "$@" 2>"$work/.wine_err"
-    local status=$?
-    iconv -c -f GBK -t UTF-8 "$work/.wine_err" | tr -d '\r' >&2
-    return $status
-  fi
-  timeout 120 "$tool" "$@"
-}
-
-err=$(tool --import-osm "$(p "$fixtures/small_town.osm")" 2>&1 >/dev/null); status=$?
-if [ "$err" = "kelvaro-query: 无法读取 OSM 数据“$(p "$fixtures/small_town.osm")”：这个版本不能读取 OpenStreetMap 数据。" ]; then
-  check "a build without the OSM library: status" 1 "$status"
-  echo "this build reads no OSM files: only its refusal was checked"
-  exit "$fail"
-fi
 
 expected=$(printf '%s\r\n' '1(火车站--禾?邨) 火车站 人民广场 市政府 禾?邨' '1(禾?邨--火车站) 禾?邨 市政府 人民广场 火车站' \
   'Harbour_＄_Line 人民广场 禾?邨' | iconv -f UTF-8 -t GBK | od -An -tx1)

@@ -37,7 +37,6 @@ std::string Convert(const std::string& input, const EncodeFunction& encode, COsm
         converted = true;
         return output;
     } catch (const COsmError& error) {
-        if (error.m_kind == COsmError::notSupported) std::abort();
         converted = false;
         return std::to_string(error.m_kind) + ":" + std::to_string(error.m_line) + " " + error.m_detail;
     }

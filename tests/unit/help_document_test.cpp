@@ -169,13 +169,13 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
          {kCptondMsgFolderUnreadable, kCptondMsgFolderMissing, kCptondMsgNotAFolder, kCptondMsgNoStopsLayer,
           kCptondMsgTwoStopsLayers, kCptondMsgFileUnreadable, kCptondMsgNotRegularFile, kCptondMsgNotDbase,
           kCptondMsgNotShape, kCptondMsgCutShort, kCptondMsgUnknownCodePage, kCptondMsgMissingField,
-          kCptondMsgInvalidText, kCptondMsgBadSequence, kCptondMsgNotSupported, kCptondMsgSummary,
+          kCptondMsgInvalidText, kCptondMsgBadSequence, kCptondMsgSummary,
           kCptondMsgOutputIsSource}) {
         messages.push_back(message);
     }
     // kelvaro-query --import-osm.
     for (const char* message :
-         {kOsmMsgUnreadable, kOsmMsgNotSupported, kOsmMsgEmptyFile, kOsmMsgNotOsmData, kOsmMsgChangeFile,
+         {kOsmMsgUnreadable, kOsmMsgEmptyFile, kOsmMsgNotOsmData, kOsmMsgChangeFile,
           kOsmMsgMalformedXml, kOsmMsgCutShort, kOsmMsgDamaged, kOsmMsgBadCoordinate, kOsmMsgOutputIsSource,
           kOsmMsgSummary, kOsmMsgRoutesSkipped, kOsmMsgMissingStopMembers}) {
         messages.push_back(message);

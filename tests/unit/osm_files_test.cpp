@@ -38,7 +38,6 @@ Refusal RefusalOf(const std::string& bytes) {
 class OsmFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!CanReadOsmFiles()) GTEST_SKIP() << "this build reads no OSM files";
     }
 };
 
@@ -223,11 +222,6 @@ TEST_F(OsmFileTest, AFileThatCannotBeOpenedSaysWhy) {
     }
 }
 
-TEST(OsmWithoutLibraryTest, ABuildWithoutTheLibraryRefusesEveryFile) {
-    if (CanReadOsmFiles()) GTEST_SKIP() << "this build reads OSM files";
-    EXPECT_EQ(RefusalOf(ReadFileBytes(OsmFixturePath("small_town.osm"))).kind, COsmError::notSupported);
-}
-
 TEST(OsmMessageTest, EachRefusalIsOneSentenceNamingThePath) {
     const struct {
         COsmError error;
@@ -237,7 +231,6 @@ TEST(OsmMessageTest, EachRefusalIsOneSentenceNamingThePath) {
         {COsmError(COsmError::malformedXml, "mismatched tag", 3),
          std::string(kOsmMsgUnreadable) + "”：第 3 行：" + kOsmMsgMalformedXml + "（mismatched tag）。"},
         {COsmError(COsmError::damaged, "bad\xFF"), std::string(kOsmMsgUnreadable) + "”：" + kOsmMsgDamaged + "（bad?）。"},
-        {COsmError(COsmError::notSupported), std::string(kOsmMsgUnreadable) + "”：" + kOsmMsgNotSupported + "。"},
     };
     for (const auto& c : cases) {
         const CImportMessage message = DescribeOsmError("town.osm", c.error);

@@ -32,7 +32,6 @@ protected:
     void SetUp() override {
         const std::string path = std::string(KELVARO_SHARED_DATA_DIR) + "/osm/" + GetParam().file;
         if (!std::ifstream(path).good()) GTEST_SKIP() << "real extract " << path << " is absent; conversion skipped";
-        if (!CanReadOsmFiles()) GTEST_SKIP() << "this build reads no OSM files";
         m_file = ReadFileBytes(path);
     }
 

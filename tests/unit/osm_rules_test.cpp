@@ -21,7 +21,6 @@ using Lines = std::vector<std::string>;
 class OsmReadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!CanReadOsmFiles()) GTEST_SKIP() << "this build reads no OSM files";
     }
 };
 class OsmFixtureTest : public OsmReadingTest {};
