@@ -68,8 +68,7 @@ int CRouteSearch::FindRouteMarker(const CString& strText) {
 }
 
 void CRouteSearch::AnswerQuery(const CString& strOldStart, const CString& strOldEnd) {
-    const bool bChanged =
-        strOldStart != m_strStart || strOldEnd != m_strEnd || m_bMaxChgTimeChanged ||
+    const bool bChanged = strOldStart != m_strStart || strOldEnd != m_strEnd || m_bMaxChgTimeChanged ||
                           m_bRankedPlansChanged || TableChangedSinceAnswer();
     if (bChanged) AnswerChangedQuery();
     m_bMaxChgTimeChanged = false;
