@@ -13,6 +13,18 @@ bool IsWhiteSpace(char32_t c) {
            c == 0x3000;
 }
 
+// The length of a character that is neither white space nor "$", told by
+// its first byte alone; 0 when the character must be decoded to tell. No
+// white space character is written with a lead byte of C3-DF or E4 and
+// above, so most Chinese characters are passed over without decoding.
+std::size_t PlainCharacterLength(unsigned char lead) {
+    if (lead < 0x80) return (lead >= 0x09 && lead <= 0x0D) || lead == ' ' || lead == '$' ? 0 : 1;
+    if (lead >= 0xC3 && lead <= 0xDF) return 2;
+    if (lead >= 0xE4 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
 constexpr char kFullWidthDollar[] = "\xEF\xBC\x84";  // U+FF04 in UTF-8
 
 // Bytes the data file cannot carry inside a name: its reader drops NUL and
@@ -28,6 +40,12 @@ bool HasUnreadableByte(const std::string& text) {
 // Characters other than blanks and '$' are copied a run at a time.
 std::string NormalizeName(std::string_view text) {
     std::string name;
+    NormalizeName(text, name);
+    return name;
+}
+
+void NormalizeName(std::string_view text, std::string& name) {
+    name.clear();
     name.reserve(text.size());
     bool pendingBlank = false;
     std::size_t runStart = 0;  // the first character not yet copied
@@ -38,6 +56,11 @@ std::string NormalizeName(std::string_view text) {
         name.append(text.data() + runStart, end - runStart);
     };
     for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t skipped = PlainCharacterLength(static_cast<unsigned char>(text[pos]));
+        if (skipped != 0) {
+            pos += skipped;
+            continue;
+        }
         const std::size_t start = pos;
         const char32_t c = utf8::Next(text, pos);
         pos = std::min(pos, text.size());  // a sequence cut by the end of the text
@@ -54,7 +77,14 @@ std::string NormalizeName(std::string_view text) {
         }
     }
     copyRun(text.size());
-    return name;
+}
+
+bool IsBlankName(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (PlainCharacterLength(static_cast<unsigned char>(text[pos])) != 0) return false;
+        if (text[pos] == '$' || !IsWhiteSpace(utf8::Next(text, pos))) return false;
+    }
+    return true;
 }
 
 std::string EncodeName(const std::string& utf8Name, const EncodeFunction& encode, long& replaced) {

@@ -10,6 +10,10 @@
 // go, each remaining blank becomes "_" and each "$" the full-width "＄" (a
 // leading "$" would mark a route in a query). Input is valid UTF-8.
 std::string NormalizeName(std::string_view text);
+// The same, into name, whose storage is reused from call to call.
+void NormalizeName(std::string_view text, std::string& name);
+// True when NormalizeName leaves nothing of the text: it is all white space.
+bool IsBlankName(std::string_view text);
 
 // Strict conversion of valid UTF-8 to the output encoding: false when some
 // character has no form there.

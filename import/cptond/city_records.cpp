@@ -28,29 +28,30 @@ struct COpenLayer {
         return field;
     }
 
-    // The value, or nothing for an empty one, "[]" or a field the table lacks.
-    std::optional<std::string> Value(long record, int field) const {
-        if (field < 0) return std::nullopt;
-        std::string text = layer->Text(record, field);
-        if (text.empty() || text == "[]") return std::nullopt;
-        return text;
+    // The value, empty for an empty one, "[]" or a field the table lacks;
+    // valid until the field is read again.
+    std::string_view Value(long record, int field) const {
+        if (field < 0) return {};
+        const std::string_view text = layer->Text(record, field);
+        return text == "[]" ? std::string_view() : text;
     }
 
     // An id is missing, too, when the naming rule would leave nothing of it.
-    std::optional<std::string> Id(long record, int field) const {
-        std::optional<std::string> id = Value(record, field);
-        if (id && NormalizeName(*id).empty()) return std::nullopt;
-        return id;
+    std::string_view Id(long record, int field) const {
+        const std::string_view id = Value(record, field);
+        return IsBlankName(id) ? std::string_view() : id;
     }
 
-    std::string Name(long record, int field) const {
-        const std::optional<std::string> text = Value(record, field);
-        return text ? NormalizeName(*text) : std::string();
-    }
+    void ReadName(long record, int field, std::string& name) const { NormalizeName(Value(record, field), name); }
 };
 
+std::optional<std::string> Optional(std::string_view value) {
+    if (value.empty()) return std::nullopt;
+    return std::string(value);
+}
+
 // Digits with an optional fraction, as dBase numeric fields write them.
-bool ParseSequence(const std::string& text, double& value) {
+bool ParseSequence(std::string_view text, double& value) {
     const std::size_t digits = text.find_first_not_of("0123456789");
     if (digits == 0 || text.empty()) return false;
     if (digits != std::string::npos &&
@@ -64,11 +65,14 @@ void ReadStopsUnique(const std::string& path, CPlaceTable& places) {
     COpenLayer unique(path, true);
     const int stopIdField = unique.RequiredField("stop_id");
     const int nameField = unique.RequiredField("stop_cn");
+    std::string stopId;
+    std::string name;
     for (long record = 0; record < unique.layer->RecordCount(); ++record) {
         if (unique.layer->IsDeleted(record)) continue;
-        const std::optional<std::string> stopId = unique.Id(record, stopIdField);
-        if (!stopId || places.IsListed(*stopId)) continue;
-        places.List(*stopId, unique.Name(record, nameField), unique.layer->Point(record));
+        stopId = unique.Id(record, stopIdField);
+        if (stopId.empty() || places.IsListed(stopId)) continue;
+        unique.ReadName(record, nameField, name);
+        places.List(stopId, name, unique.layer->Point(record));
     }
 }
 
@@ -79,11 +83,12 @@ std::unordered_set<std::string> RoutesNotRunning(const std::string& path) {
     const int nameField = routes.RequiredField("route_cn");
     const int statusField = routes.RequiredField("status");
     std::unordered_map<std::string, bool> running;
+    std::string name;
     for (long record = 0; record < routes.layer->RecordCount(); ++record) {
         if (routes.layer->IsDeleted(record)) continue;
-        const std::optional<std::string> name = routes.Value(record, nameField);
-        if (!name) continue;
-        running[*name] |= routes.layer->Text(record, statusField) == "1";
+        name = routes.Value(record, nameField);
+        if (name.empty()) continue;
+        running[name] |= routes.layer->Text(record, statusField) == "1";
     }
     std::unordered_set<std::string> notRunning;
     for (const auto& [name, isRunning] : running) {
@@ -93,12 +98,19 @@ std::unordered_set<std::string> RoutesNotRunning(const std::string& path) {
 }
 
 // The key that groups a record into a direction within one folder.
-std::string DirectionKey(const std::optional<std::string>& routeId, const std::optional<std::string>& routeCn) {
-    if (routeId) return "I" + *routeId;
-    if (routeCn) return "N" + *routeCn;
-    return std::string();
+void SetDirectionKey(std::string_view routeId, std::string_view routeCn, std::string& key) {
+    key.clear();
+    if (!routeId.empty()) {
+        key += 'I';
+        key += routeId;
+    } else if (!routeCn.empty()) {
+        key += 'N';
+        key += routeCn;
+    }
 }
 
+// The strings a record's values are read into live across the loop, so that
+// a record allocates nothing once the longest values have been met.
 void ReadStops(const std::string& path, CCityRecords& city) {
     COpenLayer stops(path, true);
     const int routeCnField = stops.RequiredField("route_cn");
@@ -107,35 +119,38 @@ void ReadStops(const std::string& path, CCityRecords& city) {
     const int stopIdField = stops.RequiredField("stop_id");
     const int routeIdField = stops.layer->FieldIndex("route_id");
     std::unordered_map<std::string, std::size_t> directionOfKey;
+    std::string key;
     std::string lastKey(1, '\0');  // no key begins with NUL
     std::size_t lastDirection = 0;
+    std::string stopId;
+    std::string name;
     for (long record = 0; record < stops.layer->RecordCount(); ++record) {
         if (stops.layer->IsDeleted(record)) continue;
         ++city.records;
-        const std::optional<std::string> stopId = stops.Id(record, stopIdField);
-        const std::string name = stops.Name(record, nameField);
-        if (!stopId) ++city.recordsWithoutStopId;
-        if (!stopId && name.empty()) continue;
-        const std::string sequenceText = stops.layer->Text(record, sequenceField);
+        stopId = stops.Id(record, stopIdField);
+        stops.ReadName(record, nameField, name);
+        if (stopId.empty()) ++city.recordsWithoutStopId;
+        if (stopId.empty() && name.empty()) continue;
+        const std::string_view sequenceText = stops.layer->Text(record, sequenceField);
         CStopVisit visit{0, 0};
         if (!ParseSequence(sequenceText, visit.sequence)) {
-            throw CCptondError(CCptondError::badSequence, path, record + 1, sequenceText);
+            throw CCptondError(CCptondError::badSequence, path, record + 1, std::string(sequenceText));
         }
-        const std::optional<std::string> routeId = stops.Value(record, routeIdField);
-        const std::optional<std::string> routeCn = stops.Value(record, routeCnField);
-        std::string key = DirectionKey(routeId, routeCn);
+        const std::string_view routeId = stops.Value(record, routeIdField);
+        const std::string_view routeCn = stops.Value(record, routeCnField);
+        SetDirectionKey(routeId, routeCn, key);
         if (key != lastKey) {  // a route's records mostly follow one another
             const auto [entry, added] = directionOfKey.emplace(key, city.directions.size());
-            if (added) city.directions.push_back({routeId, routeCn, {}, false});
+            if (added) city.directions.push_back({Optional(routeId), Optional(routeCn), {}, false});
             lastDirection = entry->second;
-            lastKey = std::move(key);
+            lastKey.swap(key);
         }
-        const std::optional<std::uint32_t> known = stopId ? city.places.FindPlace(*stopId) : std::nullopt;
+        const std::optional<std::uint32_t> known = stopId.empty() ? std::nullopt : city.places.FindPlace(stopId);
         if (known) {
             visit.place = *known;
         } else {
-            const bool listed = stopId && city.places.HasListedLocation(*stopId);
-            visit.place = city.places.AddPlace(stopId, listed ? CLayerPoint() : stops.layer->Point(record));
+            const bool listed = !stopId.empty() && city.places.HasListedLocation(stopId);
+            visit.place = city.places.AddPlace(Optional(stopId), listed ? CLayerPoint() : stops.layer->Point(record));
         }
         city.places.Vote(visit.place, name);
         city.directions[lastDirection].visits.push_back(visit);

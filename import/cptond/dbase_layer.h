@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct CLayerPoint {
     double latitude = 0;
@@ -24,8 +25,10 @@ public:
     // CCptondError when the record cannot be read.
     virtual bool IsDeleted(long record) = 0;
     // The value in UTF-8, up to a NUL byte, blanks (space, tab) removed on
-    // both sides. Throws CCptondError for text invalid in the encoding.
-    virtual std::string Text(long record, int field) = 0;
+    // both sides; it stays valid until the layer reads another record or
+    // the same field again.
+    // Throws CCptondError for text invalid in the encoding.
+    virtual std::string_view Text(long record, int field) = 0;
     // The record's point; not located when the layer has no .shp.
     virtual CLayerPoint Point(long record) = 0;
 };

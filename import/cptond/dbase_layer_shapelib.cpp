@@ -235,6 +235,19 @@ std::string LayerEncoding(SAHooks& hooks, const std::string& base) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// A value's bytes up to its first NUL, and whether they are ASCII alone.
+struct CValueBytes {
+    const char* end;
+    bool ascii;
+};
+
+CValueBytes ScanValue(const char* begin, const char* end) {
+    unsigned char highBits = 0;
+    const char* at = begin;
+    for (; at < end && *at != '\0'; ++at) highBits |= static_cast<unsigned char>(*at);
+    return {at, highBits < 0x80};
+}
+
 bool SameLetters(const char* a, const std::string& b) {
     std::size_t i = 0;
     for (; a[i] != '\0' && i < b.size(); ++i) {
@@ -290,9 +303,13 @@ public:
     // The field's bytes are taken from the record as read once, not through
     // DBFReadStringAttribute, which copies and trims every value again: up
     // to a NUL, blanks removed on both sides as shapelib removes spaces.
-    std::string Text(long record, int field) override {
+    // A value of ASCII bytes alone reads the same in every encoding a .cpg
+    // can name, so it is answered from the record itself; others decode into
+    // a buffer the field keeps from record to record, so reading a value
+    // allocates nothing once the longest one has been met.
+    std::string_view Text(long record, int field) override {
         const char* bytes = Record(record);
-        const CFieldSpan& span = m_fields[static_cast<std::size_t>(field)];
+        CFieldSpan& span = m_fields[static_cast<std::size_t>(field)];
         // dBase pads values with spaces: those go first, eight at a time,
         // so that the search for a NUL looks at the value alone. Blanks
         // after a NUL never reach the result, so the order does not matter.
@@ -300,21 +317,20 @@ public:
         const char* end = begin + span.width;
         while (end - begin >= 8 && std::memcmp(end - 8, "        ", 8) == 0) end -= 8;
         while (end > begin && IsBlank(end[-1])) --end;
-        if (const void* nul = std::memchr(begin, '\0', static_cast<std::size_t>(end - begin))) {
-            end = static_cast<const char*>(nul);
-            while (end > begin && IsBlank(end[-1])) --end;
-        }
+        const CValueBytes value = ScanValue(begin, end);
+        end = value.end;
+        while (end > begin && IsBlank(end[-1])) --end;
         while (begin < end && IsBlank(*begin)) ++begin;
         const std::string_view text(begin, static_cast<std::size_t>(end - begin));
-        std::string utf8;
-        if (!m_decoder->Decode(text, utf8)) {
+        if (value.ascii) return text;
+        if (!m_decoder->Decode(text, span.decoded)) {
             char fieldName[kFieldNameRoom];
             DBFGetFieldInfo(m_dbf.get(), field, fieldName, nullptr, nullptr);
             CCptondError error(CCptondError::invalidText, m_dbfPath, record + 1, fieldName);
             error.m_encoding = m_encoding;
             throw error;
         }
-        return utf8;
+        return span.decoded;
     }
 
     CLayerPoint Point(long record) override {
@@ -384,7 +400,7 @@ private:
             DBFGetFieldInfo(m_dbf.get(), field, nullptr, &width, nullptr);
             const std::size_t start = std::min<std::size_t>(offset, size.recordLength);
             const std::size_t end = std::min<std::size_t>(offset + static_cast<std::size_t>(std::max(width, 0)), size.recordLength);
-            m_fields.push_back({start, end - start});
+            m_fields.push_back({start, end - start, {}});
             offset += static_cast<std::size_t>(std::max(width, 0));
         }
     }
@@ -435,6 +451,7 @@ private:
     struct CFieldSpan {
         std::size_t offset;
         std::size_t width;
+        std::string decoded;  // the value Text read last
     };
     std::vector<CFieldSpan> m_fields;
     long m_recordRead = -1;

@@ -11,7 +11,7 @@ std::optional<std::uint32_t> CPlaceTable::FindPlace(const std::string& stopId) c
 
 std::uint32_t CPlaceTable::AddPlace(const std::optional<std::string>& stopId, const CLayerPoint& firstPoint) {
     const auto place = static_cast<std::uint32_t>(m_places.size());
-    m_places.push_back({stopId, firstPoint, {}});
+    m_places.push_back({stopId, firstPoint, {}, 0, {}});
     if (stopId) m_byStopId.emplace(*stopId, place);
     return place;
 }
@@ -21,12 +21,15 @@ bool CPlaceTable::HasListedLocation(const std::string& stopId) const {
     return listing != m_listings.end() && listing->second.point.located;
 }
 
-// A place's records mostly give one or two names, so the place's own votes
-// are looked through before the table of every name.
 void CPlaceTable::Vote(std::uint32_t place, const std::string& name) {
     if (name.empty()) return;
-    auto& votes = m_places[place].votes;
-    for (auto& vote : votes) {
+    CPlace& voted = m_places[place];
+    if (voted.firstNameVotes == 0) voted.firstName = name;
+    if (voted.firstName == name) {
+        ++voted.firstNameVotes;
+        return;
+    }
+    for (auto& vote : voted.laterVotes) {
         if (m_names[vote.first] == name) {
             ++vote.second;
             return;
@@ -34,7 +37,7 @@ void CPlaceTable::Vote(std::uint32_t place, const std::string& name) {
     }
     const auto [entry, added] = m_nameIndex.emplace(name, static_cast<std::uint32_t>(m_names.size()));
     if (added) m_names.push_back(name);
-    votes.emplace_back(entry->second, 1);
+    voted.laterVotes.emplace_back(entry->second, 1);
 }
 
 void CPlaceTable::List(const std::string& stopId, const std::string& name, const CLayerPoint& point) {
@@ -48,12 +51,16 @@ std::string CPlaceTable::NameOf(const CPlace& place) const {
         const auto listing = m_listings.find(*place.stopId);
         if (listing != m_listings.end() && !listing->second.name.empty()) return listing->second.name;
     }
-    const std::pair<std::uint32_t, std::uint32_t>* best = nullptr;
-    for (const auto& vote : place.votes) {
-        if (!best || vote.second > best->second) best = &vote;
+    if (place.firstNameVotes == 0) return place.stopId ? NormalizeName(*place.stopId) : std::string();
+    const std::string* best = &place.firstName;
+    std::uint32_t bestVotes = place.firstNameVotes;
+    for (const auto& [name, votes] : place.laterVotes) {
+        if (votes > bestVotes) {
+            best = &m_names[name];
+            bestVotes = votes;
+        }
     }
-    if (best) return m_names[best->first];
-    return place.stopId ? NormalizeName(*place.stopId) : std::string();
+    return *best;
 }
 
 std::vector<CNamedPlace> CPlaceTable::NamedPlaces() const {

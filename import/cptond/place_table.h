@@ -40,7 +40,12 @@ private:
     struct CPlace {
         std::optional<std::string> stopId;
         CLayerPoint point;
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> votes;  // name index, count; in order first met
+        // Most places are given one name by all their records: that first
+        // name is held here, so a vote for it is counted without a look into
+        // the table of every name.
+        std::string firstName;
+        std::uint32_t firstNameVotes = 0;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> laterVotes;  // name index, count; in order first met
     };
     struct CListing {
         std::string name;

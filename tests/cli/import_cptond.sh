@@ -3,8 +3,7 @@
 # metro folders (tests/fixtures/cptond/small_city, written with shapelib)
 # converted into one file compared byte for byte, the summary on standard
 # error, a query over the result, and the promise about the output file. The
-# Windows build runs under Wine; where it cannot read shapefiles it must say
-# so and write nothing.
+# Windows build runs under Wine.
 # Arguments: the kelvaro-query binary, the source folder.
 set -u
 tool=$1
