@@ -25,6 +25,7 @@
 
 #include <algorithm>
 
+#include "search/common/level_ladder.h"
 #include "search/common/search_kinds.h"
 #include "search/plans/found_plan.h"
 #include "search/plans/leg_profiles.h"
@@ -343,10 +344,13 @@ CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, co
     if (nStart == CRouteIndex::kNoStop || nEnd == CRouteIndex::kNoStop) return answer;
     CPlanFinder finder(index, shapes, nStart, nEnd);
     std::vector<CFoundPlan> plans;
-    for (int changes = 0; changes <= nLimit && plans.empty(); ++changes) {
-        plans = finder.FindLevel(changes);
-        answer.nChanges = changes;
-    }
+    const auto level = [&](int changes) {
+        return [&, changes] {
+            plans = finder.FindLevel(changes);
+            answer.nChanges = changes;
+        };
+    };
+    search_levels::ClimbLevels([&] { return !plans.empty(); }, nLimit, 0, level(0), level(1), level(2), level(3));
     if (plans.empty()) {
         answer.nChanges = -1;
         return answer;
