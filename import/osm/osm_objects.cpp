@@ -1,6 +1,7 @@
 // Collecting the objects the routes need.
 #include "import/osm/osm_objects.h"
 
+#include "import/common/import_progress.h"
 #include "import/common/station_clusters.h"
 #include "import/osm/osm_text.h"
 
@@ -12,7 +13,11 @@ void COsmObjects::ReadWaysAndRelations(std::string_view file, const COsmImportOp
     COsmKinds kinds;
     kinds.ways = m_wanted[static_cast<int>(OsmType::way)] > 0;
     kinds.relations = m_wanted[static_cast<int>(OsmType::relation)] > 0;
-    if (kinds.ways || kinds.relations) Read(file, kinds, options);
+    if (kinds.ways || kinds.relations) {
+        Read(file, kinds, options);
+    } else {
+        ConsumeInput(options.progress, file.size());  // the pass is done without reading
+    }
 }
 
 void COsmObjects::ReadNodes(std::string_view file, const COsmImportOptions& options) {
