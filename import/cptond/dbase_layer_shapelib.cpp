@@ -19,121 +19,15 @@
 #include <shapefil.h>
 
 #include "import/common/text_decoder.h"
+#include "import/cptond/buffered_layer_file.h"
 #include "import/cptond/code_page.h"
 #include "import/cptond/cptond_error.h"
 #include "import/cptond/dbase_layer.h"
 
 namespace {
 
-void IgnoreShapelibMessage(const char*) {}
-
-SAHooks PlatformHooks() {
-    SAHooks hooks;
-#ifdef SHPAPI_UTF8_HOOKS
-    SASetupUtf8Hooks(&hooks);
-#else
-    SASetupDefaultHooks(&hooks);
-#endif
-    return hooks;
-}
-
-// shapelib seeks before every record it reads, and through the platform's
-// stdio hooks every seek is a system call (about 1.5 per record). The layers
-// are only read, so these hooks keep a buffer of their own over the
-// platform's file: a seek moves a position, and the file is read 64 KB at a
-// time where that position leaves the buffer. The file object is the SAFile
-// itself, so the hooks hold no state of their own.
-struct CBufferedFile {
-    SAHooks platform;
-    SAFile file = nullptr;
-    std::vector<char> buffer;
-    SAOffset bufferStart = 0;
-    SAOffset position = 0;
-};
-
-constexpr SAOffset kBufferSize = 1 << 16;
-
 // dBase field names are at most 11 bytes; shapelib copies them with a NUL.
 constexpr int kFieldNameRoom = 32;
-
-CBufferedFile& Buffered(SAFile file) { return *reinterpret_cast<CBufferedFile*>(file); }
-
-SAFile BufferedOpen(const char* name, const char* access) {
-    auto buffered = std::make_unique<CBufferedFile>();
-    buffered->platform = PlatformHooks();
-    buffered->file = buffered->platform.FOpen(name, access);
-    if (!buffered->file) return nullptr;
-    return reinterpret_cast<SAFile>(buffered.release());
-}
-
-// Fills the buffer from the position; false at the end of the file.
-bool Refill(CBufferedFile& buffered) {
-    buffered.buffer.resize(kBufferSize);
-    if (buffered.platform.FSeek(buffered.file, buffered.position, SEEK_SET) != 0) return false;
-    const SAOffset got = buffered.platform.FRead(buffered.buffer.data(), 1, kBufferSize, buffered.file);
-    buffered.buffer.resize(got);
-    buffered.bufferStart = buffered.position;
-    return got > 0;
-}
-
-SAOffset BufferedRead(void* target, SAOffset size, SAOffset count, SAFile file) {
-    CBufferedFile& buffered = Buffered(file);
-    if (size == 0) return 0;
-    char* out = static_cast<char*>(target);
-    const SAOffset wanted = size * count;
-    SAOffset done = 0;
-    while (done < wanted) {
-        const auto held = static_cast<SAOffset>(buffered.buffer.size());
-        const SAOffset end = buffered.bufferStart + held;
-        if (buffered.position < buffered.bufferStart || buffered.position >= end) {
-            if (!Refill(buffered)) break;
-            continue;
-        }
-        const SAOffset offset = buffered.position - buffered.bufferStart;
-        const SAOffset step = std::min(wanted - done, held - offset);
-        std::memcpy(out + done, buffered.buffer.data() + offset, step);
-        done += step;
-        buffered.position += step;
-    }
-    return done / size;
-}
-
-SAOffset BufferedWrite(void*, SAOffset, SAOffset, SAFile) { return 0; }
-
-SAOffset BufferedSeek(SAFile file, SAOffset offset, int whence) {
-    CBufferedFile& buffered = Buffered(file);
-    if (whence == SEEK_SET) {
-        buffered.position = offset;
-    } else if (whence == SEEK_CUR) {
-        buffered.position += offset;
-    } else {
-        if (buffered.platform.FSeek(buffered.file, offset, SEEK_END) != 0) return static_cast<SAOffset>(-1);
-        buffered.position = buffered.platform.FTell(buffered.file);
-    }
-    return 0;
-}
-
-SAOffset BufferedTell(SAFile file) { return Buffered(file).position; }
-
-int BufferedFlush(SAFile) { return 0; }
-
-int BufferedClose(SAFile file) {
-    const std::unique_ptr<CBufferedFile> buffered(&Buffered(file));
-    return buffered->platform.FClose(buffered->file);
-}
-
-SAHooks FileHooks() {
-    SAHooks hooks = PlatformHooks();
-    hooks.FOpen = BufferedOpen;
-    hooks.FRead = BufferedRead;
-    hooks.FWrite = BufferedWrite;
-    hooks.FSeek = BufferedSeek;
-    hooks.FTell = BufferedTell;
-    hooks.FFlush = BufferedFlush;
-    hooks.FClose = BufferedClose;
-    hooks.Error = IgnoreShapelibMessage;
-    return hooks;
-}
 
 CFileException::Cause CauseOfErrno(int error) {
     switch (error) {
@@ -266,13 +160,17 @@ struct CCloseDbf {
 struct CCloseShp {
     void operator()(SHPHandle shp) const { SHPClose(shp); }
 };
+struct CCloseFile {
+    void operator()(SAFile file) const { BufferedFileHooks().FClose(file); }
+};
 
 class CShapelibLayer : public CDbaseLayer {
 public:
     CShapelibLayer(const std::string& dbfPath, bool withPoints)
-        : m_hooks(FileHooks()), m_dbfPath(dbfPath), m_base(dbfPath.substr(0, dbfPath.size() - 4)) {
+        : m_hooks(BufferedFileHooks()), m_dbfPath(dbfPath), m_base(dbfPath.substr(0, dbfPath.size() - 4)) {
         RefuseUnlessRegular(m_dbfPath);
-        const CTableSize size = ReadTableSize();
+        m_size = ReadTableSize();
+        const CTableSize& size = m_size;
         m_encoding = LayerEncoding(m_hooks, m_base);
         m_decoder = std::make_unique<CTextDecoder>(m_encoding);
         if (!m_decoder->IsValid()) throw CCptondError(CCptondError::unknownCodePage, m_base + ".cpg", 0, m_encoding);
@@ -280,6 +178,7 @@ public:
         if (!m_dbf) throw CCptondError(CCptondError::notDbase, m_dbfPath);
         RefuseRecordsBeyondTheEnd(size);
         FindFieldSpans(size);
+        OpenRecords();
         if (withPoints) OpenPoints();
     }
 
@@ -296,8 +195,7 @@ public:
         return -1;
     }
 
-    // DBFReadTuple loads the record, so a record past the file's end is
-    // found here, before shapelib would answer "not deleted" for it.
+    // This loads the record, so a record past the file's end is found here.
     bool IsDeleted(long record) override { return Record(record)[0] == '*'; }
 
     // The field's bytes are taken from the record as read once, not through
@@ -406,13 +304,26 @@ private:
     }
 
     // The record's bytes (its record length), read once for all its fields.
+    // shapelib would copy each record out of its file into a buffer of its
+    // own; the records are taken from the table's file buffer instead, at
+    // the place shapelib reads them from.
     const char* Record(long record) {
         if (record != m_recordRead) {
-            m_record = DBFReadTuple(m_dbf.get(), static_cast<int>(record));
+            const SAOffset offset = m_size.headerLength + static_cast<SAOffset>(record) * m_size.recordLength;
+            m_record = record < RecordCount() ? BufferedSpan(m_records.get(), offset, m_size.recordLength) : nullptr;
             if (!m_record) throw CCptondError(CCptondError::cutShort, m_dbfPath, record + 1);
             m_recordRead = record;
         }
         return m_record;
+    }
+
+    void OpenRecords() {
+        errno = 0;
+        m_records.reset(m_hooks.FOpen(m_dbfPath.c_str(), "rb"));
+        if (!m_records) {
+            throw CCptondError::FromFileException(CCptondError::fileUnreadable, m_dbfPath,
+                                                  CFileException(CauseOfErrno(errno), errno, m_dbfPath));
+        }
     }
 
     // A layer without a .shp has no points; one with a .shp or .shx whose
@@ -447,6 +358,8 @@ private:
     std::unique_ptr<CTextDecoder> m_decoder;
     std::unique_ptr<std::remove_pointer_t<DBFHandle>, CCloseDbf> m_dbf;
     std::unique_ptr<std::remove_pointer_t<SHPHandle>, CCloseShp> m_shp;
+    CTableSize m_size;
+    std::unique_ptr<std::remove_pointer_t<SAFile>, CCloseFile> m_records;  // the .dbf again, for its records
     long m_shapeCount = 0;
     struct CFieldSpan {
         std::size_t offset;

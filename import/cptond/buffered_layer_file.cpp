@@ -1,0 +1,134 @@
+// Layer files read through shapelib, over a read buffer of their own.
+#include "import/cptond/buffered_layer_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+void IgnoreShapelibMessage(const char*) {}
+
+SAHooks PlatformHooks() {
+    SAHooks hooks;
+#ifdef SHPAPI_UTF8_HOOKS
+    SASetupUtf8Hooks(&hooks);
+#else
+    SASetupDefaultHooks(&hooks);
+#endif
+    return hooks;
+}
+
+// shapelib seeks before every read, and through the platform's stdio hooks
+// every seek is a system call. The layers are only read, so these hooks keep
+// a buffer of their own over the platform's file: a seek moves a position,
+// and the file is read a buffer at a time where that position leaves the
+// buffer. The file object is the SAFile itself, so the hooks hold no state
+// of their own.
+struct CBufferedFile {
+    SAHooks platform;
+    SAFile file = nullptr;
+    std::vector<char> buffer;
+    SAOffset bufferStart = 0;
+    SAOffset position = 0;
+};
+
+constexpr SAOffset kBufferSize = 1 << 16;
+// Spans are the attribute table's records, read one after another: a larger
+// buffer reads a city's table in few calls.
+constexpr SAOffset kSpanBufferSize = 1 << 20;
+
+CBufferedFile& Buffered(SAFile file) { return *reinterpret_cast<CBufferedFile*>(file); }
+
+SAFile BufferedOpen(const char* name, const char* access) {
+    auto buffered = std::make_unique<CBufferedFile>();
+    buffered->platform = PlatformHooks();
+    buffered->file = buffered->platform.FOpen(name, access);
+    if (!buffered->file) return nullptr;
+    return reinterpret_cast<SAFile>(buffered.release());
+}
+
+// Fills the buffer with up to size bytes from the position; false at the
+// end of the file.
+bool Refill(CBufferedFile& buffered, SAOffset size = kBufferSize) {
+    buffered.buffer.resize(size);
+    if (buffered.platform.FSeek(buffered.file, buffered.position, SEEK_SET) != 0) return false;
+    const SAOffset got = buffered.platform.FRead(buffered.buffer.data(), 1, size, buffered.file);
+    buffered.buffer.resize(got);
+    buffered.bufferStart = buffered.position;
+    return got > 0;
+}
+
+SAOffset BufferedRead(void* target, SAOffset size, SAOffset count, SAFile file) {
+    CBufferedFile& buffered = Buffered(file);
+    if (size == 0) return 0;
+    char* out = static_cast<char*>(target);
+    const SAOffset wanted = size * count;
+    SAOffset done = 0;
+    while (done < wanted) {
+        const auto held = static_cast<SAOffset>(buffered.buffer.size());
+        const SAOffset end = buffered.bufferStart + held;
+        if (buffered.position < buffered.bufferStart || buffered.position >= end) {
+            if (!Refill(buffered)) break;
+            continue;
+        }
+        const SAOffset offset = buffered.position - buffered.bufferStart;
+        const SAOffset step = std::min(wanted - done, held - offset);
+        std::memcpy(out + done, buffered.buffer.data() + offset, step);
+        done += step;
+        buffered.position += step;
+    }
+    return done / size;
+}
+
+SAOffset BufferedWrite(void*, SAOffset, SAOffset, SAFile) { return 0; }
+
+SAOffset BufferedSeek(SAFile file, SAOffset offset, int whence) {
+    CBufferedFile& buffered = Buffered(file);
+    if (whence == SEEK_SET) {
+        buffered.position = offset;
+    } else if (whence == SEEK_CUR) {
+        buffered.position += offset;
+    } else {
+        if (buffered.platform.FSeek(buffered.file, offset, SEEK_END) != 0) return static_cast<SAOffset>(-1);
+        buffered.position = buffered.platform.FTell(buffered.file);
+    }
+    return 0;
+}
+
+SAOffset BufferedTell(SAFile file) { return Buffered(file).position; }
+
+int BufferedFlush(SAFile) { return 0; }
+
+int BufferedClose(SAFile file) {
+    const std::unique_ptr<CBufferedFile> buffered(&Buffered(file));
+    return buffered->platform.FClose(buffered->file);
+}
+
+}  // namespace
+
+SAHooks BufferedFileHooks() {
+    SAHooks hooks = PlatformHooks();
+    hooks.FOpen = BufferedOpen;
+    hooks.FRead = BufferedRead;
+    hooks.FWrite = BufferedWrite;
+    hooks.FSeek = BufferedSeek;
+    hooks.FTell = BufferedTell;
+    hooks.FFlush = BufferedFlush;
+    hooks.FClose = BufferedClose;
+    hooks.Error = IgnoreShapelibMessage;
+    return hooks;
+}
+
+const char* BufferedSpan(SAFile file, SAOffset offset, SAOffset size) {
+    CBufferedFile& buffered = Buffered(file);
+    const SAOffset held = buffered.buffer.size();
+    if (offset < buffered.bufferStart || offset - buffered.bufferStart > held ||
+        held - (offset - buffered.bufferStart) < size) {
+        buffered.position = offset;
+        if (!Refill(buffered, std::max(size, kSpanBufferSize)) || buffered.buffer.size() < size) return nullptr;
+    }
+    return buffered.buffer.data() + (offset - buffered.bufferStart);
+}
