@@ -30,7 +30,8 @@ SAHooks PlatformHooks() {
 struct CBufferedFile {
     SAHooks platform;
     SAFile file = nullptr;
-    std::vector<char> buffer;
+    std::vector<char> buffer;  // grown, never shrunk, so that it is cleared once
+    SAOffset held = 0;         // the bytes of the buffer read from the file
     SAOffset bufferStart = 0;
     SAOffset position = 0;
 };
@@ -53,10 +54,10 @@ SAFile BufferedOpen(const char* name, const char* access) {
 // Fills the buffer with up to size bytes from the position; false at the
 // end of the file.
 bool Refill(CBufferedFile& buffered, SAOffset size = kBufferSize) {
-    buffered.buffer.resize(size);
+    if (buffered.buffer.size() < size) buffered.buffer.resize(size);
     if (buffered.platform.FSeek(buffered.file, buffered.position, SEEK_SET) != 0) return false;
     const SAOffset got = buffered.platform.FRead(buffered.buffer.data(), 1, size, buffered.file);
-    buffered.buffer.resize(got);
+    buffered.held = got;
     buffered.bufferStart = buffered.position;
     return got > 0;
 }
@@ -68,7 +69,7 @@ SAOffset BufferedRead(void* target, SAOffset size, SAOffset count, SAFile file) 
     const SAOffset wanted = size * count;
     SAOffset done = 0;
     while (done < wanted) {
-        const auto held = static_cast<SAOffset>(buffered.buffer.size());
+        const SAOffset held = buffered.held;
         const SAOffset end = buffered.bufferStart + held;
         if (buffered.position < buffered.bufferStart || buffered.position >= end) {
             if (!Refill(buffered)) break;
@@ -124,11 +125,11 @@ SAHooks BufferedFileHooks() {
 
 const char* BufferedSpan(SAFile file, SAOffset offset, SAOffset size) {
     CBufferedFile& buffered = Buffered(file);
-    const SAOffset held = buffered.buffer.size();
+    const SAOffset held = buffered.held;
     if (offset < buffered.bufferStart || offset - buffered.bufferStart > held ||
         held - (offset - buffered.bufferStart) < size) {
         buffered.position = offset;
-        if (!Refill(buffered, std::max(size, kSpanBufferSize)) || buffered.buffer.size() < size) return nullptr;
+        if (!Refill(buffered, std::max(size, kSpanBufferSize)) || buffered.held < size) return nullptr;
     }
     return buffered.buffer.data() + (offset - buffered.bufferStart);
 }

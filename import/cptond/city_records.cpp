@@ -50,14 +50,18 @@ std::optional<std::string> Optional(std::string_view value) {
     return std::string(value);
 }
 
+// The end of the run of digits that starts at pos.
+std::size_t DigitsFrom(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') ++pos;
+    return pos;
+}
+
 // Digits with an optional fraction, as dBase numeric fields write them.
 bool ParseSequence(std::string_view text, double& value) {
-    const std::size_t digits = text.find_first_not_of("0123456789");
-    if (digits == 0 || text.empty()) return false;
-    if (digits != std::string::npos &&
-        (text[digits] != '.' || text.find_first_not_of("0123456789", digits + 1) != std::string::npos)) {
-        return false;
-    }
+    std::size_t end = DigitsFrom(text, 0);
+    if (end == 0) return false;
+    if (end < text.size() && text[end] == '.') end = DigitsFrom(text, end + 1);
+    if (end != text.size()) return false;
     return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
 }
 

@@ -96,6 +96,24 @@ std::uint32_t LittleEndian(const unsigned char* bytes, int count) {
     return value;
 }
 
+double LittleEndianDouble(const unsigned char* bytes) {
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) bits = bits << 8 | bytes[i];
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// A shape's first point as a layer point, located when it is a valid place.
+CLayerPoint LayerPoint(double x, double y) {
+    CLayerPoint point;
+    point.longitude = x;
+    point.latitude = y;
+    point.located = std::isfinite(y) && std::isfinite(x) && y >= -90 && y <= 90 && x >= -180 && x <= 180 &&
+                    !(y == 0 && x == 0);
+    return point;
+}
+
 // The 100-byte header that .shp and .shx files share: file code 9994,
 // version 1000, a shape type of the format, and a length (in 16-bit words)
 // of at least the header. shapelib reads the header without looking at
@@ -163,6 +181,7 @@ struct CCloseShp {
 struct CCloseFile {
     void operator()(SAFile file) const { BufferedFileHooks().FClose(file); }
 };
+using CLayerFile = std::unique_ptr<std::remove_pointer_t<SAFile>, CCloseFile>;
 
 class CShapelibLayer : public CDbaseLayer {
 public:
@@ -232,18 +251,13 @@ public:
     }
 
     CLayerPoint Point(long record) override {
-        CLayerPoint point;
-        if (!m_shp) return point;
+        if (!m_shp) return CLayerPoint();
         if (record >= m_shapeCount) throw CCptondError(CCptondError::cutShort, m_shpPath, record + 1);
+        if (const std::optional<CLayerPoint> point = ReadPointShape(record)) return *point;
         SHPObject* shape = SHPReadObject(m_shp.get(), static_cast<int>(record));
         if (!shape) throw CCptondError(CCptondError::cutShort, m_shpPath, record + 1);
-        if (shape->nVertices > 0 && shape->nSHPType != SHPT_NULL) {
-            point.longitude = shape->padfX[0];
-            point.latitude = shape->padfY[0];
-            point.located = std::isfinite(point.latitude) && std::isfinite(point.longitude) &&
-                            point.latitude >= -90 && point.latitude <= 90 && point.longitude >= -180 &&
-                            point.longitude <= 180 && !(point.latitude == 0 && point.longitude == 0);
-        }
+        CLayerPoint point;
+        if (shape->nVertices > 0 && shape->nSHPType != SHPT_NULL) point = LayerPoint(shape->padfX[0], shape->padfY[0]);
         SHPDestroyObject(shape);
         return point;
     }
@@ -317,13 +331,38 @@ private:
         return m_record;
     }
 
-    void OpenRecords() {
+    void OpenRecords() { m_records = OpenBuffered(m_dbfPath); }
+
+    // One more reader of a file shapelib has opened, for spans of it.
+    CLayerFile OpenBuffered(const std::string& path) {
         errno = 0;
-        m_records.reset(m_hooks.FOpen(m_dbfPath.c_str(), "rb"));
-        if (!m_records) {
-            throw CCptondError::FromFileException(CCptondError::fileUnreadable, m_dbfPath,
-                                                  CFileException(CauseOfErrno(errno), errno, m_dbfPath));
+        CLayerFile file(m_hooks.FOpen(path.c_str(), "rb"));
+        if (!file) {
+            throw CCptondError::FromFileException(CCptondError::fileUnreadable, path,
+                                                  CFileException(CauseOfErrno(errno), errno, path));
         }
+        return file;
+    }
+
+    // shapelib's SHPReadObject allocates five blocks for every shape, and a
+    // stops layer holds nothing but points: a point's coordinates are read
+    // here, from the buffers of the .shx (where the record is) and the .shp,
+    // at the places shapelib reads them from. Other shapes, and a record
+    // that is not whole, are left to shapelib.
+    std::optional<CLayerPoint> ReadPointShape(long record) {
+        const auto* entry = reinterpret_cast<const unsigned char*>(
+            BufferedSpan(m_shxFile.get(), 100 + 8 * static_cast<SAOffset>(record), 8));
+        if (!entry) return std::nullopt;
+        const SAOffset offset = static_cast<SAOffset>(BigEndian32(entry)) * 2;
+        const SAOffset length = static_cast<SAOffset>(BigEndian32(entry + 4)) * 2;
+        constexpr SAOffset kPointLength = 4 + 8 + 8;  // shape type, x, y
+        if (length < kPointLength) return std::nullopt;
+        const auto* content =
+            reinterpret_cast<const unsigned char*>(BufferedSpan(m_shpFile.get(), offset + 8, kPointLength));
+        if (!content) return std::nullopt;
+        const std::uint32_t type = LittleEndian(content, 4);
+        if (type != SHPT_POINT && type != SHPT_POINTZ && type != SHPT_POINTM) return std::nullopt;
+        return LayerPoint(LittleEndianDouble(content + 4), LittleEndianDouble(content + 12));
     }
 
     // A layer without a .shp has no points; one with a .shp or .shx whose
@@ -344,6 +383,8 @@ private:
         }
         m_shp.reset(SHPOpenLL(m_shpPath.c_str(), "rb", &m_hooks));
         if (!m_shp) throw CCptondError(CCptondError::notShape, m_shpPath);
+        m_shpFile = OpenBuffered(m_shpPath);
+        m_shxFile = OpenBuffered(shx.path);
         int shapeType = 0;
         int shapeCount = 0;
         SHPGetInfo(m_shp.get(), &shapeCount, &shapeType, nullptr, nullptr);
@@ -359,7 +400,9 @@ private:
     std::unique_ptr<std::remove_pointer_t<DBFHandle>, CCloseDbf> m_dbf;
     std::unique_ptr<std::remove_pointer_t<SHPHandle>, CCloseShp> m_shp;
     CTableSize m_size;
-    std::unique_ptr<std::remove_pointer_t<SAFile>, CCloseFile> m_records;  // the .dbf again, for its records
+    CLayerFile m_records;  // the .dbf again, for its records
+    CLayerFile m_shpFile;  // the .shp and .shx again, for points
+    CLayerFile m_shxFile;
     long m_shapeCount = 0;
     struct CFieldSpan {
         std::size_t offset;

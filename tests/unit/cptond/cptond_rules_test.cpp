@@ -123,6 +123,19 @@ TEST(CptondPlacesTest, SameNamesApartAreTwoStationsWithinFiveHundredMetresOne) {
     });
 }
 
+// Points are read from the files' bytes, other shapes through shapelib: a
+// layer of one-vertex multipoints places its stops as a layer of points.
+TEST(CptondPlacesTest, AShapeOfAnotherTypeIsPlacedAtItsFirstVertex) {
+    const std::vector<CTestStop> stops = {
+        Visit("r1", u8"1路", "1", "T1", u8"临时站", kHere), Visit("r1", u8"1路", "2", "T2", u8"临时站", kFar),
+        Visit("r1", u8"1路", "3", "T3", u8"临时站", std::nullopt), Visit("r1", u8"1路", "4", "T4", u8"临时站", kNear)};
+    for (const int shapeType : {kTestPointShape, kTestMultiPointShape}) {
+        CTestCityFolder folder;
+        folder.WriteStops(stops, std::string("UTF-8"), true, shapeType);
+        EXPECT_EQ(ConvertCity({folder.Path()}), "1 临时站 临时站_2 临时站\n") << "shape type " << shapeType;
+    }
+}
+
 TEST(CptondLineNamesTest, RouteNamesLoseTheirRoadMarkerAndSharedNamesTakeTheRouteId) {
     ExpectCases({
         {"路 before the parenthesis, at the end, alone, and names without it",

@@ -36,14 +36,14 @@ void WriteDbf(const std::string& path, const CTestTable& table, const std::vecto
     DBFClose(dbf);
 }
 
-void WriteShp(const std::string& path, const std::vector<std::optional<CTestPoint>>& points) {
-    SHPHandle shp = SHPCreate(path.c_str(), SHPT_POINT);
+void WriteShp(const std::string& path, const std::vector<std::optional<CTestPoint>>& points, int shapeType = SHPT_POINT) {
+    SHPHandle shp = SHPCreate(path.c_str(), shapeType);
     for (const std::optional<CTestPoint>& point : points) {
         SHPObject* shape = nullptr;
         if (point) {
             double x = point->longitude;
             double y = point->latitude;
-            shape = SHPCreateSimpleObject(SHPT_POINT, 1, &x, &y, nullptr);
+            shape = SHPCreateSimpleObject(shapeType, 1, &x, &y, nullptr);
         } else {
             shape = SHPCreateSimpleObject(SHPT_NULL, 0, nullptr, nullptr, nullptr);
         }
@@ -65,7 +65,8 @@ CTestCityFolder::~CTestCityFolder() {
     std::filesystem::remove_all(m_path, error);
 }
 
-void CTestCityFolder::WriteStops(const std::vector<CTestStop>& stops, const std::optional<std::string>& cpg, bool points) {
+void CTestCityFolder::WriteStops(const std::vector<CTestStop>& stops, const std::optional<std::string>& cpg, bool points,
+                                 int shapeType) {
     CTestTable table{{"route_id", "route_cn", "route_en", "sequence", "stop_id", "name_cn", "name_en"}, {}};
     std::vector<bool> deleted;
     std::vector<std::optional<CTestPoint>> shapes;
@@ -76,7 +77,7 @@ void CTestCityFolder::WriteStops(const std::vector<CTestStop>& stops, const std:
     }
     const std::string base = File(m_prefix + "_stops");
     WriteDbf(base + ".dbf", table, deleted);
-    if (points) WriteShp(base + ".shp", shapes);
+    if (points) WriteShp(base + ".shp", shapes, shapeType);
     if (cpg) WriteBytes(m_prefix + "_stops.cpg", *cpg);
 }
 

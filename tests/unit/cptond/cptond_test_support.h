@@ -35,6 +35,9 @@ struct CTestRoute {
     std::string status;
 };
 
+constexpr int kTestPointShape = 1;       // SHPT_POINT
+constexpr int kTestMultiPointShape = 8;  // SHPT_MULTIPOINT
+
 // A layer of any fields, for the errors: field names, then each record's
 // values (all text fields).
 struct CTestTable {
@@ -54,9 +57,10 @@ public:
     const std::string& Path() const { return m_path; }
     std::string File(const std::string& name) const { return m_path + "/" + name; }
 
-    // cpg: the .cpg's text, none for no .cpg file; points: write a .shp.
+    // cpg: the .cpg's text, none for no .cpg file; points: write a .shp, of
+    // shapelib's shapeType (a point, or one vertex of another type).
     void WriteStops(const std::vector<CTestStop>& stops, const std::optional<std::string>& cpg = std::string("UTF-8"),
-                    bool points = true);
+                    bool points = true, int shapeType = kTestPointShape);
     void WriteUnique(const std::vector<CTestUniqueStop>& stops);
     void WriteRoutes(const std::vector<CTestRoute>& routes);
     // A layer named prefix + suffix (e.g. "_stops") with the table's fields.
