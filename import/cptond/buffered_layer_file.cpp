@@ -36,10 +36,9 @@ struct CBufferedFile {
     SAOffset position = 0;
 };
 
+// Small enough that what the system copies in is still in the processor's
+// cache when it is parsed: a buffer of a megabyte made the import slower.
 constexpr SAOffset kBufferSize = 1 << 16;
-// Spans are the attribute table's records, read one after another: a larger
-// buffer reads a city's table in few calls.
-constexpr SAOffset kSpanBufferSize = 1 << 20;
 
 CBufferedFile& Buffered(SAFile file) { return *reinterpret_cast<CBufferedFile*>(file); }
 
@@ -129,7 +128,7 @@ const char* BufferedSpan(SAFile file, SAOffset offset, SAOffset size) {
     if (offset < buffered.bufferStart || offset - buffered.bufferStart > held ||
         held - (offset - buffered.bufferStart) < size) {
         buffered.position = offset;
-        if (!Refill(buffered, std::max(size, kSpanBufferSize)) || buffered.held < size) return nullptr;
+        if (!Refill(buffered, std::max(size, kBufferSize)) || buffered.held < size) return nullptr;
     }
     return buffered.buffer.data() + (offset - buffered.bufferStart);
 }
