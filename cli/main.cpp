@@ -72,11 +72,11 @@ int main(int argc, char** argv) {
     CliOptions options;
     std::string error;
     if (!ParseCliOptions(CommandLineArguments(argc, argv), options, error)) {
-        std::fprintf(stderr, "kelvaro-query: %s\n%s", error.c_str(), kUsageText);
+        std::fprintf(stderr, "kelvaro-query: %s\n%s", error.c_str(), UsageText().c_str());
         return kExitUsage;
     }
     if (options.mode == CliOptions::Mode::help) {
-        std::fputs(kUsageText, stdout);
+        std::fputs(UsageText().c_str(), stdout);
         return kExitAnswered;
     }
     if (options.mode == CliOptions::Mode::version) {

@@ -3,9 +3,14 @@
 
 #include <string>
 
+#include "import/feed/feed_format.h"
 #include "import/osm/osm_text.h"
 
-const char* const kUsageText =
+namespace {
+
+// The help up to the OpenStreetMap extract's endings, which come from the
+// list of formats that the window's open dialog shows too, and after them.
+const char kUsageBeforeOsmEndings[] =
     "usage: kelvaro-query [--max-changes N] [--plans [--top N] [--json]] [--raw] [--encoding NAME]\n"
     "                     DATAFILE START END\n"
     "       kelvaro-query --batch [--max-changes N] [--plans [--top N] [--json]] [--raw]\n"
@@ -42,13 +47,22 @@ const char* const kUsageText =
     "  --import-cptond  converts one city's CPTOND-2025 shapefile folders (bus, metro)\n"
     "                   into one data file, written to OUTFILE or standard output\n"
     "  --import-osm     converts the route relations of the OpenStreetMap extract FILE\n"
-    "                   (.osm.pbf, .osm, plain or .gz/.bz2) in the same way\n"
+    "                   (";
+const char kUsageAfterOsmEndings[] =
+    ") in the same way\n"
     "  --osm-routes LIST     route=* values that make lines, comma-separated (default\n"
     "                        bus,trolleybus,minibus,share_taxi,tram,light_rail,subway,monorail)\n"
     "  --osm-name-keys LIST  tags a name is taken from, first found wins (default\n"
     "                        name:zh-Hans,name:zh-CN,name:zh,name)\n";
 
-namespace {
+// ".osm.pbf, .osm, ...".
+std::string OsmEndingsText() {
+    std::string text;
+    for (const char* ending : OpenFormatOf(FeedFormat::osm).endings) {
+        text += (text.empty() ? "" : ", ") + std::string(ending);
+    }
+    return text;
+}
 
 bool ParseMaxChanges(const std::string& text, int& value) {
     if (text.size() != 1 || text[0] < '0' || text[0] > '3') return false;
@@ -81,6 +95,8 @@ bool CheckPlanOptions(const CliOptions& options, std::string& error) {
 }
 
 }  // namespace
+
+std::string UsageText() { return kUsageBeforeOsmEndings + OsmEndingsText() + kUsageAfterOsmEndings; }
 
 bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, std::string& error) {
     std::vector<std::string> positional;

@@ -32,4 +32,5 @@ struct CliOptions {
 // Parses argv; on wrong usage answers false with a reason in error.
 bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, std::string& error);
 
-extern const char* const kUsageText;
+// The help that --help prints and wrong usage follows.
+std::string UsageText();

@@ -27,13 +27,10 @@ bool IsTerminal(std::FILE* stream) {
 }  // namespace
 
 CProgressLine::CProgressLine(std::FILE* stream, std::chrono::milliseconds quietStart)
-    : m_stream(stream),
-      m_terminal(IsTerminal(stream)),
-      m_start(std::chrono::steady_clock::now()),
-      m_quietStart(quietStart) {}
+    : m_stream(stream), m_terminal(IsTerminal(stream)), m_quietStart(quietStart) {}
 
 void CProgressLine::Show(int percent) {
-    if (!m_terminal || std::chrono::steady_clock::now() - m_start < m_quietStart) return;
+    if (!m_terminal || !m_quietStart.IsOver()) return;
     CTextOutput out(m_stream, false, "GBK");
     out.Write("\rkelvaro-query: 正在导入… " + std::to_string(percent) + "%");
     std::fflush(m_stream);

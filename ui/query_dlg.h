@@ -7,9 +7,10 @@
 // hand-off to the loader thread.
 //
 // Every member is in this folder, one file a job: query_dlg.cpp (the dialog
-// itself, Clear and Exit), file_open_command.cpp, startup_file.cpp (a file
-// named on the command line), loader_owner.cpp (the loader's hooks),
-// feed_open_command.cpp (a feed imported and saved as a data file),
+// itself, Clear and Exit), open_command.cpp (opening a data file or a feed,
+// however it was chosen), startup_file.cpp (a file named on the command
+// line), loader_owner.cpp (the loader's hooks), save_command.cpp (an
+// imported network saved as a data file),
 // show_command.cpp, limit_command.cpp, plans_command.cpp, about_command.cpp,
 // help_command.cpp and suggestion_commands.cpp (the pinyin suggestion list's
 // hooks; the list itself is ui/pinyin_suggestions.h).
@@ -67,8 +68,8 @@ public:
     // True once an open or Exit has asked the running loader to stop.
     bool LoadShouldStop() override;
 
-    // A data file to open as soon as the window shows, as the open command
-    // opens a chosen one (ui/startup_file.cpp); empty: none.
+    // A data file or feed to open as soon as the window shows, as the open
+    // command opens a chosen one (ui/startup_file.cpp); empty: none.
     void OpenAtStart(const CString& strPathName) { m_strStartupFile = strPathName; }
 
 protected:
@@ -104,16 +105,16 @@ protected:
 private:
     // The system menu's About item (ui/about_command.cpp).
     void AddAboutItemToSystemMenu();
-    // Starts a loader thread for the file; false (and told) when it cannot.
-    bool StartLoaderThread(const CString& strPathName);
-    void ReportCannotStartLoader(DWORD dwError);
-    // A chosen path goes to the importer its name calls for, or is opened
-    // as a data file.
+    // The open path (ui/open_command.cpp): a chosen path goes to the
+    // importer its name calls for, or is opened as a data file.
     void OpenChosenFile(const CString& strPathName);
-    // What the open command does once it has a path: empties the table,
-    // the pickers and the texts, starts the loader, names the file in the
-    // title.
+    // Empties the table, the pickers and the texts, starts the loader,
+    // names the file in the title.
     void OpenDataFile(const CString& strPathName);
+    void ReportCannotStartLoader(DWORD dwError);
+    // Enables Show and Clear and names the network in the title once its
+    // loader has started.
+    void ShowNetworkLoading(const CString& strName);
     // Empties the table, the pickers and the texts, and forgets an
     // imported network.
     void EmptyNetwork();

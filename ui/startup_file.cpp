@@ -1,6 +1,6 @@
 // Opening the file named on the command line at start: the path is made
-// full, as the open dialog's is, and then goes the open command's own way,
-// with the same title, loader and messages.
+// full, as the open dialog's is, and then takes the open command's path
+// (ui/open_command.cpp), with the same title, loader, importer and messages.
 #include "ui/startup_file.h"
 
 #include <windows.h>

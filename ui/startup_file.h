@@ -1,5 +1,5 @@
-// The data file named on Kelvaro.exe's command line: what Windows' "Open
-// with" and a file dropped on the program pass.
+// The file named on Kelvaro.exe's command line, a data file or a feed: what
+// Windows' "Open with" and a file dropped on the program pass.
 #pragma once
 
 #include "framework/core/text.h"

@@ -5,8 +5,10 @@
 // told only when the percentage grows, so it hears at most 101 times however
 // large the input, and never sees it go back. A total that the reading
 // passes (a table read twice) holds at 99% until the import has finished.
+// Both displays stay quiet for the import's first second (CProgressQuietStart).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -37,3 +39,21 @@ private:
 inline void ConsumeInput(CImportProgress* progress, std::uint64_t bytes) {
     if (progress != nullptr) progress->Consume(bytes);
 }
+
+// The display's rule: nothing is shown until the import has run a while, a
+// second unless told otherwise, so a quick import leaves the terminal and
+// the window's title alone. Made as the import starts.
+class CProgressQuietStart {
+public:
+    static constexpr std::chrono::milliseconds kQuietTime = std::chrono::seconds(1);
+
+    explicit CProgressQuietStart(std::chrono::milliseconds quietTime = kQuietTime)
+        : m_start(std::chrono::steady_clock::now()), m_quietTime(quietTime) {}
+
+    // True once the quiet time has passed: percentages may be shown.
+    bool IsOver() const { return std::chrono::steady_clock::now() - m_start >= m_quietTime; }
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+    std::chrono::milliseconds m_quietTime;
+};

@@ -3,7 +3,6 @@
 #include "import/feed/feed_format.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -24,19 +23,37 @@ std::string FileNameOf(const std::string& path) {
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-// Longest first, so that gh_accra.osm.pbf loses ".osm.pbf" and not ".pbf".
-constexpr std::array<const char*, 5> kOsmEndings = {".osm.pbf", ".osm.bz2", ".osm.gz", ".osm", ".pbf"};
-constexpr char kGtfsEnding[] = ".zip";
-constexpr char kCptondStopsEnding[] = "_stops.dbf";
+// The longest of the format's endings that the lower-case name has (so that
+// gh_accra.osm.pbf loses ".osm.pbf" and not ".pbf"); 0 when it has none.
+std::size_t LongestEndingOf(const COpenFormat& format, const std::string& lowercaseName) {
+    std::size_t longest = 0;
+    for (const std::string ending : format.endings) {
+        if (EndsWith(lowercaseName, ending)) longest = std::max(longest, ending.size());
+    }
+    return longest;
+}
 
 }  // namespace
 
+const std::vector<COpenFormat>& OpenFormats() {
+    static const std::vector<COpenFormat> formats = {
+        {FeedFormat::dataFile, "文本文档", {".txt"}},
+        {FeedFormat::gtfs, "GTFS 数据", {".zip"}},
+        {FeedFormat::cptond, "CPTOND-2025 站点图层", {"_stops.dbf"}},
+        {FeedFormat::osm, "OpenStreetMap 数据", {".osm.pbf", ".osm", ".osm.bz2", ".osm.gz", ".pbf"}},
+    };
+    return formats;
+}
+
+const COpenFormat& OpenFormatOf(FeedFormat format) {
+    const std::vector<COpenFormat>& formats = OpenFormats();
+    return *std::find_if(formats.begin(), formats.end(), [format](const COpenFormat& f) { return f.format == format; });
+}
+
 FeedFormat FeedFormatOfPath(const std::string& path) {
     const std::string name = Lowercase(FileNameOf(path));
-    if (EndsWith(name, kGtfsEnding)) return FeedFormat::gtfs;
-    if (EndsWith(name, kCptondStopsEnding)) return FeedFormat::cptond;
-    for (const char* ending : kOsmEndings) {
-        if (EndsWith(name, ending)) return FeedFormat::osm;
+    for (const COpenFormat& format : OpenFormats()) {
+        if (format.format != FeedFormat::dataFile && LongestEndingOf(format, name) > 0) return format.format;
     }
     return FeedFormat::dataFile;
 }
@@ -51,6 +68,8 @@ std::string FeedSourceOfPath(FeedFormat format, const std::string& path) {
     return path.substr(0, separator);
 }
 
+// A data file, or a feed whose name lacks its format's ending, loses its
+// last extension, as the title of an opened data file does.
 std::string FeedNameOfPath(FeedFormat format, const std::string& path) {
     if (format == FeedFormat::cptond) {
         const std::string folder = FeedSourceOfPath(format, path);
@@ -58,14 +77,9 @@ std::string FeedNameOfPath(FeedFormat format, const std::string& path) {
         return name.empty() || name == "." ? folder : name;
     }
     const std::string name = FileNameOf(path);
-    const std::string lowercase = Lowercase(name);
-    if (format == FeedFormat::gtfs && EndsWith(lowercase, kGtfsEnding)) {
-        return name.substr(0, name.size() - (sizeof kGtfsEnding - 1));
-    }
-    if (format == FeedFormat::osm) {
-        for (const std::string ending : kOsmEndings) {
-            if (EndsWith(lowercase, ending)) return name.substr(0, name.size() - ending.size());
-        }
+    if (format != FeedFormat::dataFile) {
+        const std::size_t ending = LongestEndingOf(OpenFormatOf(format), Lowercase(name));
+        if (ending > 0) return name.substr(0, name.size() - ending);
     }
     const std::size_t dot = name.rfind('.');
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);

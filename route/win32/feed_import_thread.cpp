@@ -1,8 +1,6 @@
 // The import thread's work, and the slot its outcome waits in.
 #include "route/win32/feed_import_thread.h"
 
-#include <chrono>
-
 #include "framework/core/text_converter.h"
 #include "import/feed/feed_conversion.h"
 #include "route/route_loader.h"
@@ -55,11 +53,10 @@ CFeedImport CFeedImportThread::Import() const {
             return toGbk.ConvertStrict(utf8, encoded);
         };
         CLoaderGate& gate = *m_pGate;
-        // Told at most 101 times; quiet for the first second, so a quick
-        // import leaves the title alone.
-        const auto start = std::chrono::steady_clock::now();
-        CImportProgress progress([this, start](int percent) {
-            if (std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) return;
+        // Told at most 101 times, and never while the import is young.
+        const CProgressQuietStart quietStart;
+        CImportProgress progress([this, quietStart](int percent) {
+            if (!quietStart.IsOver()) return;
             ::PostMessageW(m_hWndNotify, WM_FEED_IMPORT_PROGRESS, m_nSerial, percent);
         });
         CConversion conversion =

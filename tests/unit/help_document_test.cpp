@@ -14,6 +14,7 @@
 #include "cli/import_messages.h"
 #include "import/cptond/cptond_messages.h"
 #include "import/feed/feed_conversion.h"
+#include "import/feed/feed_format.h"
 #include "framework/core/file_error_text.h"
 #include "import/gtfs/gtfs_messages.h"
 #include "import/osm/osm_messages.h"
@@ -187,6 +188,15 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
         messages.push_back(DescribeOutputFileError(COutputFileError{cause, 0}));
     }
     for (const std::string& message : messages) EXPECT_TRUE(Mentions(message)) << message;
+}
+
+// The formats the open dialog offers, each by its name and every ending.
+TEST_F(ShippedHelpDocumentTest, NamesEveryFormatTheOpenDialogOffers) {
+    for (const COpenFormat& format : OpenFormats()) {
+        if (format.format == FeedFormat::dataFile) continue;
+        EXPECT_TRUE(Mentions(format.name)) << format.name;
+        for (const char* ending : format.endings) EXPECT_TRUE(Mentions(std::string("*") + ending)) << ending;
+    }
 }
 
 TEST_F(ShippedHelpDocumentTest, TellsHowTheDataFileIsRead) {

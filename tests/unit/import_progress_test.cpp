@@ -47,4 +47,11 @@ TEST(ImportProgressTest, AbsentProgressAndAbsentDisplayAreHarmless) {
     quiet.Finish();
 }
 
+// Nothing is shown before the quiet time has passed, a second unless told.
+TEST(ImportProgressTest, QuietStartEndsAfterItsTime) {
+    EXPECT_EQ(CProgressQuietStart::kQuietTime, std::chrono::seconds(1));
+    EXPECT_FALSE(CProgressQuietStart(std::chrono::hours(1)).IsOver());
+    EXPECT_TRUE(CProgressQuietStart(std::chrono::milliseconds(0)).IsOver());
+}
+
 }  // namespace

@@ -1,13 +1,17 @@
-// The open command in the window: the real file dialog, the pickers' lists
-// after a load, the title, emptying before a second file, cancelling, a file
-// that cannot be read, and the data file left untouched.
+// The open command in the window: the real file dialog and its list of file
+// types, the pickers' lists after a load, the title, emptying before a
+// second file, cancelling, a file that cannot be read, and the data file
+// left untouched.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "tests/window/open_show/program_test.h"
 #include "tests/window/open_show/test_files.h"
+#include "tests/window/program/png_writer.h"
 #include "tests/window/program/program_windows.h"
+#include "tests/window/program/screen_capture.h"
 #include "tests/window/program/window_driver.h"
 
 namespace open_show {
@@ -87,6 +91,48 @@ TEST_F(OpenCommandTest, TitleNamesTheChosenFile) {
         EXPECT_EQ(Title(), c.title) << c.typed;
         EXPECT_EQ(PickerCount(m_program, kStart), 10) << "loaded: " << c.typed;
     }
+}
+
+// The file dialog's list of types (control 0x470 in either layout of the
+// system's dialog): each kind of file the window opens, by its name and
+// endings, then all of them together. The screenshot shows the list open.
+TEST_F(OpenCommandTest, FileTypesAreEveryFormatTheWindowOpens) {
+    constexpr int kFileTypeCombo = 0x470;
+    const std::vector<std::wstring> expected = {
+        L"文本文档 (*.txt)",
+        L"GTFS 数据 (*.zip)",
+        L"CPTOND-2025 站点图层 (*_stops.dbf)",
+        L"OpenStreetMap 数据 (*.osm.pbf;*.osm;*.osm.bz2;*.osm.gz;*.pbf)",
+        L"所有可打开的文件",
+    };
+    HWND hFileDialog = ShowFileDialog(m_program);
+    ASSERT_NE(hFileDialog, nullptr);
+    const HWND hTypes = ::GetDlgItem(hFileDialog, kFileTypeCombo);
+    ASSERT_NE(hTypes, nullptr);
+    EXPECT_EQ(ItemTexts(hTypes, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT), expected);
+    LRESULT lChosen = -1;
+    EXPECT_TRUE(SendWithDeadline(hTypes, CB_GETCURSEL, 0, 0, &lChosen));
+    EXPECT_EQ(lChosen, 0) << "data files are offered first";
+
+    LRESULT lItemHeight = 0;
+    if (SendWithDeadline(hTypes, CB_SHOWDROPDOWN, TRUE, 0) &&
+        SendWithDeadline(hTypes, CB_GETITEMHEIGHT, 0, 0, &lItemHeight)) {
+        ::Sleep(300);
+        RECT dialog{};
+        RECT list{};
+        ::GetWindowRect(hFileDialog, &dialog);
+        ::GetWindowRect(hTypes, &list);
+        list.bottom += static_cast<LONG>(lItemHeight) * static_cast<LONG>(expected.size() + 1);
+        RECT both{};
+        ::UnionRect(&both, &dialog, &list);
+        CRgbImage image;
+        const std::string path = TestConfig().strOutputDir + "/open-dialog-file-types.png";
+        if (CaptureScreenRect(both, image) && WritePng(WindowsPathOf(path), image)) {
+            std::printf("screenshot: %s\n", path.c_str());
+        }
+        SendWithDeadline(hTypes, CB_SHOWDROPDOWN, FALSE, 0);
+    }
+    ASSERT_TRUE(CancelFileDialog(m_program, hFileDialog));
 }
 
 TEST_F(OpenCommandTest, CancellingChangesNothing) {

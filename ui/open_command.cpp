@@ -1,25 +1,30 @@
-// Opening a feed (a GTFS zip, a CPTOND stops layer, an OSM extract) from the
-// window, and saving the network it gave as a data file. The import runs on
-// a worker thread and the window takes its outcome when it is posted back
-// (route/win32/loader_handoff.h tells how the two steps fit); until then the
-// loaded network, its pickers and its title stay as they are, and the title
-// says what is being imported.
-#include "framework/core/output_file.h"
+// The one way a chosen file opens, whether it comes from the open dialog or
+// from the command line at start (ui/startup_file.cpp): its name decides
+// between a data file, read by a loader thread, and a feed, imported on a
+// worker thread first (import/feed/feed_format.h keeps the list of formats
+// that decides, and that the dialog's filter shows). Either way the network
+// shown is emptied just before the new one loads, and the title names it.
+// Paths are in UTF-8 here, as the loader and the importers take them; the
+// title shows the name through the boundary.
+//
+// An import's outcome is posted back to the window (route/win32/
+// loader_handoff.h tells how the two steps fit); until then the loaded
+// network, its pickers and its title stay as they are, and the title says
+// what is being imported.
 #include "framework/win32/api/system_error.h"
 #include "framework/win32/api/wide_text.h"
 #include "framework/win32/file_dialog.h"
-#include "framework/core/file_error_text.h"
+#include "import/feed/open_filter.h"
 #include "ui/query_dlg.h"
 
 namespace {
 
+const char kCannotStartLoader[] = "无法开始读取数据文件";
+const char kCannotStartImport[] = "无法开始导入线路数据";
 const char kImportingTitleSuffix[] = "（正在导入…）";
 // With the share of the input read: "（正在导入… 37%）".
 const char kImportingTitleBeforePercent[] = "（正在导入… ";
 const char kImportingTitleAfterPercent[] = "%）";
-const char kCannotStartImport[] = "无法开始导入线路数据";
-const char kSaveFilter[] = "文本文档 (*.txt)|*.txt||";
-const char kCannotSave[] = "无法保存数据文件“";
 
 // The message with its paths turned into text the window shows.
 CString TextOfImportMessage(const CImportMessage& message) {
@@ -32,6 +37,16 @@ CString TextOfImportMessage(const CImportMessage& message) {
 
 }  // namespace
 
+void CQueryDlg::OnFileOpen() {
+    // No flag of our own demands an existing file: a typed name of a missing
+    // file reaches the loader, which says so.
+    const std::string filter = OpenDialogFilter();
+    CFileDialog dlgFile(TRUE, kDataFileExtension, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.c_str(),
+                        this);
+    if (dlgFile.DoModal() != IDOK) return;
+    OpenChosenFile(dlgFile.GetPathName());
+}
+
 void CQueryDlg::OpenChosenFile(const CString& strPathName) {
     const FeedFormat format = FeedFormatOfPath(std::string(strPathName.View()));
     if (format == FeedFormat::dataFile) {
@@ -39,6 +54,53 @@ void CQueryDlg::OpenChosenFile(const CString& strPathName) {
     } else {
         OpenFeed(strPathName, format);
     }
+}
+
+void CQueryDlg::ReportCannotStartLoader(DWORD dwError) {
+    MessageBox(DescribeSystemError(kCannotStartLoader, dwError).GetString(), kSystemErrorCaption,
+               MB_OK | MB_ICONERROR);
+}
+
+// Also forgets a network imported from a feed, and the outcome of an import
+// that has not arrived yet.
+void CQueryDlg::EmptyNetwork() {
+    m_importedBytes.reset();
+    EnableSaveCommand(false);
+    // Its entries are the old network's: an import can end while the rider
+    // types, and a field's text set here sends no edit change to close it.
+    m_suggestions.Close();
+    if (GetRouteCount() == 0) return;
+    m_cbStart.ResetContent();
+    m_cbEnd.ResetContent();
+    m_strResult = "";
+    m_strStart = "";
+    m_strEnd = "";
+    DeleteAllRoutes();
+    UpdateData(FALSE);
+}
+
+// Whatever the loader reads, a file or an import's bytes: the buttons work
+// and the title names the network.
+void CQueryDlg::ShowNetworkLoading(const CString& strName) {
+    m_btnShow.EnableWindow(TRUE);
+    m_btnClear.EnableWindow(TRUE);
+    SetWindowText(kTitlePrefix + TextFromPath(strName));
+}
+
+// A loader thread that cannot be started is told to the user; the buttons
+// and the title then stay as they were.
+void CQueryDlg::OpenDataFile(const CString& strPathName) {
+    m_loader.StopLoader();
+    ++m_nOpenSerial;
+    m_bImporting = false;
+    EmptyNetwork();
+
+    DWORD dwError = 0;
+    if (!m_loader.StartLoader(*this, strPathName, dwError)) {
+        ReportCannotStartLoader(dwError);
+        return;
+    }
+    ShowNetworkLoading(FileTitleOfName(FileNameOfPath(strPathName)));
 }
 
 // A running load or import stops first, as before any open; what it loaded
@@ -105,37 +167,9 @@ void CQueryDlg::TakeFeedImport(unsigned nSerial) {
     m_importedBytes = outcome->bytes;
     m_strImportedFeed = m_strImportingFeed;
     EnableSaveCommand(true);
-    m_btnShow.EnableWindow(TRUE);
-    m_btnClear.EnableWindow(TRUE);
-    SetWindowText(kTitlePrefix + TextFromPath(m_strImportedFeed));
+    ShowNetworkLoading(m_strImportedFeed);
     // The summary says what the import left out or changed; the result box
     // holds it until the first answer.
     m_strResult = TextOfImportMessage(outcome->message);
     UpdateData(FALSE);
-}
-
-void CQueryDlg::EnableSaveCommand(bool bEnable) {
-    // A window without its menu has no item to change.
-    const HMENU hMenu = ::GetMenu(m_hWnd);
-    if (hMenu != nullptr) ::EnableMenuItem(hMenu, ID_FILE_SAVE_DATA, MF_BYCOMMAND | (bEnable ? MF_ENABLED : MF_GRAYED));
-}
-
-// The saved file has the imported bytes exactly, written whole or not at
-// all, so it opens later as the network did now. The dialog proposes the
-// feed's name.
-void CQueryDlg::OnSaveDataFile() {
-    // The bytes of now: an import that ends while the dialog is open may
-    // replace the network.
-    const std::shared_ptr<const std::string> bytes = m_importedBytes;
-    if (!bytes) return;
-    const CString strProposed = m_strImportedFeed + "." + kDataFileExtension;
-    CFileDialog dlgFile(FALSE, kDataFileExtension, strProposed.GetString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                        kSaveFilter, this);
-    if (dlgFile.DoModal() != IDOK) return;
-    const CString strPathName = dlgFile.GetPathName();
-    COutputFileError error;
-    if (WriteFileWhole(std::string(strPathName.View()), *bytes, error)) return;
-    const CString strMessage =
-        kCannotSave + TextFromPath(strPathName) + "”：" + CString(OutputFileReason(error)) + "。";
-    MessageBox(strMessage.GetString(), kSystemErrorCaption, MB_OK | MB_ICONERROR);
 }
