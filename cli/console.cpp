@@ -1,8 +1,9 @@
 // Console output and the command line, per platform.
 #include "cli/console.h"
 
-#include "framework/core/text_converter.h"
-#include "framework/core/gb18030.h"
+#include "framework/encoding/encoding_names.h"
+#include "framework/encoding/gb18030_codec.h"
+#include "framework/encoding/gb18030_encoder.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -34,9 +35,8 @@ constexpr UINT kGb18030CodePage = 54936;
 std::wstring Widen(UINT codePage, const std::string& bytes) {
     if (bytes.empty()) return std::wstring();
     if (codePage == kGb18030CodePage) {
-        std::wstring wide;
-        WideFromGb18030(bytes, wide);
-        return wide;
+        const std::u16string wide = gb18030::ToUtf16(bytes, gb18030::InvalidByte::replace);
+        return std::wstring(wide.begin(), wide.end());
     }
     const int inLength = static_cast<int>(bytes.size());
     const int length = MultiByteToWideChar(codePage, 0, bytes.data(), inLength, nullptr, 0);

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "import/feed/feed_conversion.h"
 #include "route/route_loader.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "framework/core/gb18030_codec.h"
+#include "framework/encoding/gb18030_codec.h"
 
 #ifndef _WIN32
 #include <iconv.h>

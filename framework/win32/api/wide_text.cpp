@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "framework/core/gb18030_codec.h"
+#include "framework/encoding/gb18030_codec.h"
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 units on Windows");
 
