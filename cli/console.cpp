@@ -4,6 +4,7 @@
 #include "framework/encoding/encoding_names.h"
 #include "framework/encoding/gb18030_codec.h"
 #include "framework/encoding/gb18030_encoder.h"
+#include "framework/encoding/utf.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -46,15 +47,6 @@ std::wstring Widen(UINT codePage, const std::string& bytes) {
     return wide;
 }
 
-std::string Narrow(UINT codePage, const wchar_t* wide) {
-    const int length = WideCharToMultiByte(codePage, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1) return std::string();
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(codePage, 0, wide, -1, &bytes[0], length, nullptr, nullptr);
-    bytes.pop_back();  // the terminating NUL
-    return bytes;
-}
-
 // The console behind the stream, or null when it is redirected.
 HANDLE ConsoleOf(std::FILE* stream) {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
@@ -93,7 +85,10 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     if (wide == nullptr) return std::vector<std::string>(argv + 1, argv + argc);
     std::vector<std::string> args;
-    for (int i = 1; i < count; ++i) args.push_back(Narrow(CP_UTF8, wide[i]));
+    for (int i = 1; i < count; ++i) {
+        const std::wstring_view arg(wide[i]);
+        args.push_back(utf16::ToUtf8(std::u16string(arg.begin(), arg.end())));
+    }
     LocalFree(wide);
     return args;
 }

@@ -1,6 +1,7 @@
 // UTF-8 and UTF-16 by the Unicode rules.
 #include "framework/encoding/utf.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -141,6 +142,22 @@ void Append(std::string& out, char32_t codePoint) {
     }
 }
 
+std::u16string ToUtf16(std::string_view text) {
+    std::u16string wide;
+    wide.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = CheckUtf8(text.data() + pos, std::min<std::size_t>(4, text.size() - pos)).nValid;
+        if (length == 0) {
+            wide.push_back(char16_t{0xFFFD});
+            ++pos;
+            continue;
+        }
+        const std::size_t end = pos + length;
+        while (pos < end) utf16::Append(wide, Next(text, pos));
+    }
+    return wide;
+}
+
 }  // namespace utf8
 
 namespace utf16 {
@@ -153,6 +170,22 @@ void Append(std::u16string& out, char32_t codePoint) {
     const char32_t offset = codePoint - 0x10000;
     out.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
     out.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
+}
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const char32_t unit = text[pos];
+        const bool highThenLow = unit >= 0xD800 && unit <= 0xDBFF && pos + 1 < text.size() && text[pos + 1] >= 0xDC00 &&
+                                 text[pos + 1] <= 0xDFFF;
+        if (highThenLow) {
+            utf8::Append(bytes, FromSurrogates(unit, text[++pos]));
+        } else {
+            utf8::Append(bytes, unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
+        }
+    }
+    return bytes;
 }
 
 }  // namespace utf16

@@ -35,6 +35,10 @@ char32_t Next(std::string_view text, std::size_t& pos);
 // Appends the UTF-8 form of a code point.
 void Append(std::string& out, char32_t codePoint);
 
+// A whole text as UTF-16; a byte that starts no valid sequence becomes
+// U+FFFD.
+std::u16string ToUtf16(std::string_view text);
+
 }  // namespace utf8
 
 namespace utf16 {
@@ -44,5 +48,8 @@ void Append(std::u16string& out, char32_t codePoint);
 
 // The scalar value of a surrogate pair.
 inline char32_t FromSurrogates(char32_t high, char32_t low) { return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00); }
+
+// A whole text as UTF-8; a lone surrogate becomes U+FFFD.
+std::string ToUtf8(std::u16string_view text);
 
 }  // namespace utf16
