@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "bench/cptond_city.h"
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "import/cptond/cptond_import.h"
 
 namespace {

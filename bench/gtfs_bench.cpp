@@ -16,7 +16,7 @@
 
 #include "bench/gtfs_bench.h"
 #include "bench/national_feeds.h"
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "import/gtfs/csv_reader.h"
 #include "import/gtfs/feed_source.h"
 #include "import/gtfs/gtfs_import.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "bench/generated_files.h"
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "bench/search_bench.h"
 
 namespace {

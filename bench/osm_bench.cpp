@@ -14,7 +14,7 @@
 #include <string>
 
 #include "bench/osm_bench.h"
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "import/osm/osm_import.h"
 #include "import/osm/osm_input.h"
 #include "import/osm/osm_pbf_blocks.h"

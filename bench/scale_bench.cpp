@@ -14,7 +14,7 @@
 
 #include "bench/generated_files.h"
 #include "bench/scale_files.h"
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 
 namespace {
 

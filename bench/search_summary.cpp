@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "bench/search_bench.h"
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 
 namespace {
 

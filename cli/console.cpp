@@ -1,8 +1,10 @@
 // Console output and the command line, per platform.
 #include "cli/console.h"
 
-#include "framework/core/text_converter.h"
-#include "framework/core/gb18030.h"
+#include "framework/encoding/encoding_names.h"
+#include "framework/encoding/gb18030_codec.h"
+#include "framework/encoding/gb18030_encoder.h"
+#include "framework/encoding/utf.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -34,9 +36,8 @@ constexpr UINT kGb18030CodePage = 54936;
 std::wstring Widen(UINT codePage, const std::string& bytes) {
     if (bytes.empty()) return std::wstring();
     if (codePage == kGb18030CodePage) {
-        std::wstring wide;
-        WideFromGb18030(bytes, wide);
-        return wide;
+        const std::u16string wide = gb18030::ToUtf16(bytes, gb18030::InvalidByte::replace);
+        return std::wstring(wide.begin(), wide.end());
     }
     const int inLength = static_cast<int>(bytes.size());
     const int length = MultiByteToWideChar(codePage, 0, bytes.data(), inLength, nullptr, 0);
@@ -44,15 +45,6 @@ std::wstring Widen(UINT codePage, const std::string& bytes) {
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     MultiByteToWideChar(codePage, 0, bytes.data(), inLength, &wide[0], length);
     return wide;
-}
-
-std::string Narrow(UINT codePage, const wchar_t* wide) {
-    const int length = WideCharToMultiByte(codePage, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1) return std::string();
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(codePage, 0, wide, -1, &bytes[0], length, nullptr, nullptr);
-    bytes.pop_back();  // the terminating NUL
-    return bytes;
 }
 
 // The console behind the stream, or null when it is redirected.
@@ -93,7 +85,10 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     if (wide == nullptr) return std::vector<std::string>(argv + 1, argv + argc);
     std::vector<std::string> args;
-    for (int i = 1; i < count; ++i) args.push_back(Narrow(CP_UTF8, wide[i]));
+    for (int i = 1; i < count; ++i) {
+        const std::wstring_view arg(wide[i]);
+        args.push_back(utf16::ToUtf8(std::u16string(arg.begin(), arg.end())));
+    }
     LocalFree(wide);
     return args;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/options.h"
-#include "framework/core/text_encoding.h"
+#include "framework/encoding/text_encoding.h"
 
 // detect without --encoding; UTF-8 and UTF-16 (-LE, -BE) are converted as
 // they are read; any other name keeps the file's bytes as they are.

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "cli/import_messages.h"
 #include "cli/output.h"
 #include "cli/progress_line.h"

@@ -2,7 +2,7 @@
 #include "cli/import_messages.h"
 
 #include "cli/output.h"
-#include "framework/core/gb18030.h"
+#include "framework/encoding/gb18030_encoder.h"
 #include "framework/core/file_error_text.h"
 
 const char* const kImportMsgOutputIsFeedFile = "输出文件不能是 GTFS 数据自己的文件：“";

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "framework/core/mbcs.h"
+#include "framework/encoding/mbcs.h"
 
 CTextOutput::CTextOutput(std::FILE* stream, bool raw, const std::string& dataEncoding)
     : m_stream(stream, raw, dataEncoding), m_converter(dataEncoding, raw ? std::string() : TerminalEncoding()) {}

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/console.h"
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "framework/core/text.h"
 
 class CTextOutput {

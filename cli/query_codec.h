@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 
 class CQueryCodec {
 public:

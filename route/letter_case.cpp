@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "framework/core/mbcs.h"
+#include "framework/encoding/mbcs.h"
 
 namespace letter_case {
 namespace {

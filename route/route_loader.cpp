@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "framework/core/gb18030.h"
-#include "framework/core/mbcs.h"
+#include "framework/encoding/gb18030_encoder.h"
+#include "framework/encoding/mbcs.h"
 #include "framework/core/memory_read_stream.h"
 #include "framework/core/stdio_file.h"
 #include "framework/core/string_pool.h"

@@ -10,7 +10,7 @@
 #include "framework/core/exceptions.h"
 #include "framework/core/file_error_text.h"
 #include "framework/core/text.h"
-#include "framework/core/text_encoding.h"
+#include "framework/encoding/text_encoding.h"
 #include "route/picker_list.h"
 #include "route/route_table.h"
 

@@ -25,6 +25,7 @@ import sys
 # Lowest first. Folders inside a layer's folder belong to it unless they are
 # a layer of their own (route/win32 under route).
 LAYERS = [
+    ["framework/encoding"],
     ["framework/core"],
     ["framework/win32"],
     ["route"],
@@ -49,7 +50,7 @@ FORBIDDEN = [
 WIN32_FOLDER = "framework/win32"
 WIN32_FILE_LAYERS = [
     ["api/*"],
-    ["app_services", "cmd_target", "fatal_error", "file_stream_win32", "mbcs_win32", "menu", "message_map",
+    ["app_services", "cmd_target", "fatal_error", "file_stream_win32", "menu", "message_map",
      "output_file_win32", "sent_messages", "standard_ids", "wide_path", "win32_exceptions", "window_placement",
      "window_subclass"],
     ["wnd"],

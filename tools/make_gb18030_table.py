@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes framework/core/gb18030_two_byte.inc: the Unicode character of
+"""Writes framework/encoding/gb18030_two_byte.inc: the Unicode character of
 every two-byte GB18030 code (lead 0x81-0xFE, trail 0x40-0x7E and 0x80-0xFE,
 in that order), taken from Python's own GB18030 codec. The table is kept in
 the sources; run this again only to check or remake it:
 
-    python3 tools/make_gb18030_table.py > framework/core/gb18030_two_byte.inc
+    python3 tools/make_gb18030_table.py > framework/encoding/gb18030_two_byte.inc
 """
 
 TRAILS = list(range(0x40, 0x7F)) + list(range(0x80, 0xFF))

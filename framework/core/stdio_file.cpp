@@ -3,12 +3,11 @@
 
 #include <cstring>
 
-#include "framework/core/encoding_detection.h"
+#include "framework/core/text_head.h"
 #include "framework/core/unicode_read_stream.h"
 
 namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
-constexpr char kEndOfData = 0x1A;
 
 // Appends the bytes, leaving out every NUL, a run at a time.
 void AppendWithoutNul(std::string& line, const char* bytes, std::size_t count) {

@@ -14,7 +14,7 @@
 
 #include "framework/core/file_stream.h"
 #include "framework/core/text.h"
-#include "framework/core/text_encoding.h"
+#include "framework/encoding/text_encoding.h"
 
 class CStdioFile {
 public:

@@ -7,7 +7,7 @@
 #include <new>
 
 #include "framework/core/exceptions.h"
-#include "framework/core/mbcs.h"
+#include "framework/encoding/mbcs.h"
 
 namespace {
 

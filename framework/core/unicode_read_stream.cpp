@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "framework/core/utf_check.h"
+#include "framework/encoding/utf.h"
 
 namespace {
 constexpr std::size_t kBlockSize = 64 * 1024;
@@ -57,7 +57,7 @@ void CUnicodeReadStream::ConvertNextBlock() {
     // the text before it is delivered, and the load ends at its line.
     if (!check.bNonAscii) {
         WithLibraryOutOfMemory([&] { m_converted.assign(valid.data(), valid.size()); });
-    } else if (!m_encoder.AppendUtf8(valid, m_converted)) {
+    } else if (!WithLibraryOutOfMemory([&] { return m_encoder.AppendUtf8(valid, m_converted); })) {
         m_bMalformed = true;
         return;
     }

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "framework/core/file_stream.h"
-#include "framework/core/gb18030.h"
-#include "framework/core/text_encoding.h"
+#include "framework/encoding/gb18030_encoder.h"
+#include "framework/encoding/text_encoding.h"
 
 class CUnicodeReadStream : public CReadStream {
 public:

@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cwchar>
 
-#include "framework/core/mbcs.h"
+#include "framework/encoding/mbcs.h"
 #include "framework/win32/wide_path.h"
 
 namespace {

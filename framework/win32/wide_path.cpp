@@ -3,15 +3,19 @@
 
 #include <windows.h>
 
+#include "framework/encoding/utf.h"
+
 bool WidePath(const std::string& path, std::wstring& wide) {
-    for (UINT codePage : {static_cast<UINT>(CP_UTF8), static_cast<UINT>(CP_ACP)}) {
-        const DWORD flags = codePage == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
-        const int length = MultiByteToWideChar(codePage, flags, path.c_str(), -1, nullptr, 0);
-        if (length <= 0) continue;
-        wide.assign(static_cast<std::size_t>(length), L'\0');
-        MultiByteToWideChar(codePage, flags, path.c_str(), -1, &wide[0], length);
-        wide.pop_back();  // the terminating NUL
+    const std::string_view named(path.c_str());  // up to a NUL, as the file functions read it
+    if (utf8::IsValid(named)) {
+        const std::u16string units = utf8::ToUtf16(named);
+        wide.assign(units.begin(), units.end());
         return true;
     }
-    return false;
+    const int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+    if (length <= 0) return false;
+    wide.assign(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], length);
+    wide.pop_back();  // the terminating NUL
+    return true;
 }

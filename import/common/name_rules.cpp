@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "import/common/utf8.h"
+#include "framework/encoding/utf.h"
 
 namespace {
 

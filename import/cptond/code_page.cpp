@@ -1,23 +1,22 @@
 // The code pages a .cpg may name.
 #include "import/cptond/code_page.h"
 
-#include <utility>
+#include "framework/encoding/encoding_names.h"
 
 namespace {
 
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
+// The encodings a layer is decoded from on every platform.
+bool IsLayerEncoding(const std::string& encoding) {
+    return encoding == "UTF-8" || encoding == "GBK" || encoding == "GB18030" || encoding == "CP950";
 }
 
-const std::pair<const char*, const char*> kCodePages[] = {
-    {"UTF-8", "UTF-8"},  {"UTF8", "UTF-8"},          {"65001", "UTF-8"},    {"GBK", "GBK"},
-    {"CP936", "GBK"},    {"936", "GBK"},             {"MS936", "GBK"},      {"WINDOWS-936", "GBK"},
-    {"GB2312", "GBK"},   {"GB18030", "GB18030"},     {"54936", "GB18030"},  {"BIG5", "CP950"},
-    {"CP950", "CP950"},  {"950", "CP950"},
-};
+// The row for a code page given by its number, written without leading zeros.
+const CEncodingName* FindNumber(const std::string& name) {
+    if (name.empty() || name.size() > 5 || name[0] == '0' || name.find_first_not_of("0123456789") != std::string::npos) {
+        return nullptr;
+    }
+    return FindCodePage(static_cast<unsigned>(std::stoul(name)));
+}
 
 }  // namespace
 
@@ -31,9 +30,9 @@ std::string CodePageName(const std::string& cpgBytes) {
 }
 
 std::optional<std::string> EncodingOfCodePage(const std::string& cpgText) {
-    const std::string name = Upper(CodePageName(cpgText));
-    for (const auto& [codePage, encoding] : kCodePages) {
-        if (name == codePage) return std::string(encoding);
-    }
-    return std::nullopt;
+    const std::string name = CodePageName(cpgText);
+    const CEncodingName* row = FindEncodingName(name);
+    if (!row) row = FindNumber(name);
+    if (!row || !IsLayerEncoding(row->encoding)) return std::nullopt;
+    return std::string(row->encoding);
 }

@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-// The decoder's name for a code page as a .cpg writes it (letter case and
+// The decoder's name for a code page as a .cpg writes it, by the table of
+// encoding names (framework/encoding/encoding_names.h; letter case and
 // blanks around it ignored): UTF-8, UTF8, 65001 -> "UTF-8"; GBK, CP936, 936,
 // MS936, WINDOWS-936 and GB2312 -> "GBK" (files labelled GB2312 often hold
 // GBK's further characters, and GBK reads every GB2312 text alike);

@@ -18,7 +18,8 @@
 
 #include <shapefil.h>
 
-#include "import/common/text_decoder.h"
+#include "framework/encoding/text_converter.h"
+#include "framework/encoding/utf.h"
 #include "import/cptond/buffered_layer_file.h"
 #include "import/cptond/code_page.h"
 #include "import/cptond/cptond_error.h"
@@ -191,7 +192,7 @@ public:
         m_size = ReadTableSize();
         const CTableSize& size = m_size;
         m_encoding = LayerEncoding(m_hooks, m_base);
-        m_decoder = std::make_unique<CTextDecoder>(m_encoding);
+        m_decoder = std::make_unique<CTextConverter>(m_encoding, "UTF-8");
         if (!m_decoder->IsValid()) throw CCptondError(CCptondError::unknownCodePage, m_base + ".cpg", 0, m_encoding);
         m_dbf.reset(DBFOpenLL(m_dbfPath.c_str(), "rb", &m_hooks));
         if (!m_dbf) throw CCptondError(CCptondError::notDbase, m_dbfPath);
@@ -240,7 +241,7 @@ public:
         while (begin < end && IsBlank(*begin)) ++begin;
         const std::string_view text(begin, static_cast<std::size_t>(end - begin));
         if (value.ascii) return text;
-        if (!m_decoder->Decode(text, span.decoded)) {
+        if (!Decode(text, span.decoded)) {
             char fieldName[kFieldNameRoom];
             DBFGetFieldInfo(m_dbf.get(), field, fieldName, nullptr, nullptr);
             CCptondError error(CCptondError::invalidText, m_dbfPath, record + 1, fieldName);
@@ -263,6 +264,17 @@ public:
     }
 
 private:
+    // A field's text in UTF-8; false when it is not valid in the layer's
+    // encoding. UTF-8 text is only checked.
+    bool Decode(std::string_view text, std::string& utf8) const {
+        if (m_encoding == "UTF-8") {
+            if (!utf8::IsValid(text)) return false;
+            utf8.assign(text);
+            return true;
+        }
+        return m_decoder->ConvertStrict(text, utf8);
+    }
+
     // What the table's header claims, beside the file's real size.
     struct CTableSize {
         std::uint64_t records = 0;
@@ -396,7 +408,7 @@ private:
     std::string m_base;
     std::string m_shpPath;
     std::string m_encoding;
-    std::unique_ptr<CTextDecoder> m_decoder;
+    std::unique_ptr<CTextConverter> m_decoder;  // from m_encoding to UTF-8
     std::unique_ptr<std::remove_pointer_t<DBFHandle>, CCloseDbf> m_dbf;
     std::unique_ptr<std::remove_pointer_t<SHPHandle>, CCloseShp> m_shp;
     CTableSize m_size;

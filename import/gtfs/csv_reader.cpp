@@ -11,7 +11,7 @@
 
 #include "import/gtfs/gtfs_error.h"
 #include "import/common/input_limits.h"
-#include "import/common/utf8.h"
+#include "framework/encoding/utf.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "import/common/name_rules.h"
-#include "import/common/utf8.h"
+#include "framework/encoding/utf.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The import thread's work, and the slot its outcome waits in.
 #include "route/win32/feed_import_thread.h"
 
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "import/feed/feed_conversion.h"
 #include "route/route_loader.h"
 

@@ -1,6 +1,5 @@
 // An entry as the pinyin matcher sees it: its characters stepped as the
-// pickers step GB18030/GBK text (a lead byte 0x81-0xFE and the byte after
-// it, else one byte; a four-byte character is two such steps), and of those
+// pickers step GB18030/GBK text (framework/encoding/mbcs.h), and of those
 // only the ones that consume part of a query, each with its readings.
 #pragma once
 
@@ -8,14 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/encoding/mbcs.h"
+
 namespace pinyin {
 
 // Length of the character at text[pos]: 2 for a lead byte with a byte after
 // it, else 1.
-inline std::size_t CharacterLength(std::string_view text, std::size_t pos) {
-    const auto byte = static_cast<unsigned char>(text[pos]);
-    return (byte >= 0x81 && byte <= 0xFE && pos + 1 < text.size()) ? 2 : 1;
-}
+inline std::size_t CharacterLength(std::string_view text, std::size_t pos) { return mbcs::CharLength(text, pos); }
 
 // True when stepping through the text by characters lands on pos.
 bool CharacterBoundaryAt(std::string_view text, std::size_t pos);

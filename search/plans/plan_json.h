@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "search/plans/plan_data.h"
 
 namespace ranked_plans {

@@ -7,14 +7,13 @@
 #include <unordered_map>
 
 #include "framework/core/exceptions.h"
+#include "framework/encoding/mbcs.h"
 #include "search/common/search_kinds.h"
 
 namespace {
 
 constexpr char kOpenParen = '(';
 constexpr std::string_view kFullWidthOpenParen = "\xA3\xA8";  // "（" in GBK
-
-bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 
 }  // namespace
 
@@ -23,7 +22,7 @@ CString RouteBaseName(const CString& strName) {
     std::size_t i = 0;
     while (i < name.size()) {
         if (name[i] == kOpenParen || name.compare(i, kFullWidthOpenParen.size(), kFullWidthOpenParen) == 0) break;
-        i += IsLeadByte(static_cast<unsigned char>(name[i])) && i + 1 < name.size() ? 2 : 1;
+        i += mbcs::CharLength(name, i);
     }
     return i == name.size() ? strName : CString(name.substr(0, i));
 }

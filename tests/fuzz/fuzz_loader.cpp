@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "framework/core/mbcs.h"
+#include "framework/encoding/mbcs.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

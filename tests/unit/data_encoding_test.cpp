@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "cli/cli_search.h"
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "framework/core/stdio_file.h"
 #include "route/route_loader.h"
 #include "tests/unit/test_support.h"

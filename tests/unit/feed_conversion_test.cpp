@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "import/feed/feed_conversion.h"
 #include "tests/unit/osm_test_support.h"
 #include "tests/unit/test_support.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "framework/core/gb18030_codec.h"
+#include "framework/encoding/gb18030_codec.h"
 
 #ifndef _WIN32
 #include <iconv.h>
@@ -139,7 +139,14 @@ TEST(Gb18030Test, InvalidBytesComeBackUnchanged) {
         EXPECT_TRUE(std::any_of(wide.begin(), wide.end(), [](char16_t unit) { return unit >= 0xDC80 && unit <= 0xDCFF; }))
             << bytes;
         EXPECT_EQ(gb18030::FromUtf16(wide), bytes);
+        // Text only shown (the console) has U+FFFD in their place instead.
+        EXPECT_FALSE(gb18030::IsValid(bytes)) << bytes;
+        const std::u16string shown = gb18030::ToUtf16(bytes, gb18030::InvalidByte::replace);
+        EXPECT_NE(shown.find(u'\xFFFD'), std::u16string::npos) << bytes;
+        EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }))
+            << bytes;
     }
+    EXPECT_TRUE(gb18030::IsValid("a\xD6\xD0\x81\x30\x81\x30\x95\x32\x82\x36"));
     std::mt19937 random(7);
     std::string noise(1 << 16, '\0');
     for (char& byte : noise) byte = static_cast<char>(random());

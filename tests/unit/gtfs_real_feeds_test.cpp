@@ -8,7 +8,7 @@
 #include <set>
 
 #include "cli/cli_search.h"
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "import/gtfs/feed_source.h"
 #include "import/gtfs/gtfs_import.h"
 #include "tests/unit/gtfs_test_support.h"

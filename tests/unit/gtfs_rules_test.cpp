@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "import/gtfs/gtfs_error.h"
 #include "import/common/name_rules.h"
 #include "import/gtfs/station_names.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "import/osm/osm_reader.h"
 #include "tests/unit/osm_test_support.h"
 #include "tests/unit/test_support.h"

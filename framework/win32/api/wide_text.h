@@ -4,7 +4,7 @@
 //
 // The program's texts are GB18030 bytes (GBK text is GB18030 text), whatever
 // the system's code page; the system's are UTF-16. The conversion is the
-// program's own (framework/core/gb18030_codec.h), never the system's ANSI
+// program's own (framework/encoding/gb18030_codec.h), never the system's ANSI
 // code page, so Chinese shows alike on every Windows; nor the system's code
 // page 54936, which not every system has (Wine has none). Paths are UTF-8 bytes below the
 // window (the form the file functions take) and UTF-16 at the system.

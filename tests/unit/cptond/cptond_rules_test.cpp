@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "import/cptond/cptond_import.h"
 #include "import/cptond/cptond_messages.h"
 #include "tests/unit/cptond/cptond_test_support.h"

@@ -8,7 +8,7 @@
 
 #include <shapefil.h>
 
-#include "framework/core/text_converter.h"
+#include "framework/encoding/text_converter.h"
 #include "import/cptond/cptond_error.h"
 #include "import/cptond/cptond_import.h"
 #include "import/cptond/cptond_messages.h"

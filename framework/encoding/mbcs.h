@@ -6,12 +6,14 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace mbcs {
 
-// True when the byte starts a two-byte character: 0x81 to 0xFE, on every
-// system whatever its code page (mbcs_gbk.cpp, win32/mbcs_win32.cpp).
-bool IsLeadByte(unsigned char byte);
+// True when the byte starts a two-byte character: 0x81 to 0xFE, by the GBK
+// rules on every system, never the system's ANSI code page (an English
+// Windows has no lead bytes at all). The only place this rule is written.
+inline bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 
 // Length in bytes of the character that starts at text[pos]: 2 for a lead
 // byte followed by another byte, else 1 (a lone lead byte at the end counts
@@ -19,6 +21,7 @@ bool IsLeadByte(unsigned char byte);
 inline std::size_t CharLength(const char* text, std::size_t length, std::size_t pos) {
     return (IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < length) ? 2 : 1;
 }
+inline std::size_t CharLength(std::string_view text, std::size_t pos) { return CharLength(text.data(), text.size(), pos); }
 
 // Whitespace as the loader trims it: blank, TAB, LF, VT, FF, CR. A byte of a
 // multibyte character never counts.

@@ -20,10 +20,19 @@ std::size_t Decode(std::string_view text, std::size_t pos, char32_t& codePoint);
 // surrogate); false, and nothing appended, for anything else.
 bool AppendEncoded(char32_t codePoint, std::string& out);
 
-// A whole text as UTF-16. A byte that starts no valid character becomes the
-// lone surrogate U+DC00 + byte, so that FromUtf16 gives every text back
-// byte for byte, also one that is not valid GB18030.
-std::u16string ToUtf16(std::string_view text);
+// True when every byte belongs to a valid character.
+bool IsValid(std::string_view text);
+
+// What ToUtf16 makes of a byte that starts no valid character.
+enum class InvalidByte {
+    keep,     // the lone surrogate U+DC00 + byte: FromUtf16 gives it back
+    replace,  // U+FFFD, for text that is only shown
+};
+
+// A whole text as UTF-16: the one conversion for the window, the console and
+// the system's converters. With InvalidByte::keep FromUtf16 gives every text
+// back byte for byte, also one that is not valid GB18030.
+std::u16string ToUtf16(std::string_view text, InvalidByte invalid = InvalidByte::keep);
 // The reverse: the lone surrogates U+DC80 to U+DCFF become their bytes again,
 // any other lone surrogate becomes "?".
 std::string FromUtf16(std::u16string_view text);

@@ -1,16 +1,20 @@
 // Conversion between encodings: the data file's and the terminal's, and a
 // feed's UTF-8 and the data file's. On Windows nothing is converted to or
 // from the terminal here: the command-line tool writes a console wide.
+// One implementation per platform: iconv (text_converter_iconv.cpp), the
+// system's code pages with the program's own GB18030 codec
+// (win32/text_converter_win32.cpp).
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CTextConverter {
 public:
-    // from and to are encoding names as iconv knows them; equal names pass
-    // bytes through unchanged, and so does an empty name (the console) on
-    // Windows.
+    // from and to are encoding names as iconv knows them (on Windows, as
+    // encoding_names.h does); equal names pass bytes through unchanged, and
+    // so does an empty name (the console) on Windows.
     CTextConverter(const std::string& from, const std::string& to);
     ~CTextConverter();
     CTextConverter(const CTextConverter&) = delete;
@@ -23,7 +27,7 @@ public:
     // per byte.
     std::string ConvertLenient(const std::string& text) const;
     // Converts; false when any byte cannot be converted.
-    bool ConvertStrict(const std::string& text, std::string& converted) const;
+    bool ConvertStrict(std::string_view text, std::string& converted) const;
 
 private:
     struct Impl;
@@ -33,14 +37,8 @@ private:
 // The terminal's encoding from the locale ("" on Windows: the data's).
 std::string TerminalEncoding();
 
-#ifdef _WIN32
-// The Windows code page for an encoding name as iconv spells it; 0 when
-// there is none.
-unsigned WindowsCodePageOf(const std::string& name);
-#endif
-
-// The name in the form names are compared in: ASCII letters uppercased.
-std::string EncodingNameKey(std::string name);
-
 // \xHH for one byte.
-std::string HexEscape(unsigned char byte);
+inline std::string HexEscape(unsigned char byte) {
+    const char* const digits = "0123456789ABCDEF";
+    return {'\\', 'x', digits[byte >> 4], digits[byte & 0x0F]};
+}

@@ -13,5 +13,9 @@ enum class TextEncoding {
     utf16be,
 };
 
-// "GBK", "UTF-8" or "UTF-16", for messages.
+// The byte that ends a data file's text wherever it stands (0x1A, the old
+// end-of-file mark); what follows it is never read.
+constexpr char kEndOfData = 0x1A;
+
+// "GBK", "UTF-8" or "UTF-16", for messages (encoding_detection.cpp).
 const char* TextEncodingName(TextEncoding encoding);

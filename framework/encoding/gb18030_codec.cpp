@@ -2,11 +2,14 @@
 // four-byte codes of the Basic Multilingual Plane stand, in order, for the
 // characters that one and two bytes do not hold; those beyond it run from
 // 0x90308130 on, one per code point.
-#include "framework/core/gb18030_codec.h"
+#include "framework/encoding/gb18030_codec.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+
+#include "framework/encoding/mbcs.h"
+#include "framework/encoding/utf.h"
 
 namespace gb18030 {
 namespace {
@@ -17,7 +20,7 @@ constexpr std::uint32_t kFourByteBmpCount = 39420;
 constexpr std::uint32_t kSupplementaryStart = (0x90 - 0x81) * 12600;   // linear index of 0x90308130
 
 constexpr std::array<std::uint16_t, kLeadCount * kTrailCount> kTwoByteUnits = {
-#include "framework/core/gb18030_two_byte.inc"
+#include "framework/encoding/gb18030_two_byte.inc"
 };
 
 // GB18030-2005 gave 0xA8BC the character U+1E3F that 2000 had as the
@@ -78,23 +81,12 @@ const CTables& Tables() {
     return *pTables;
 }
 
-bool IsLead(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 bool IsDigit(unsigned char byte) { return byte >= 0x30 && byte <= 0x39; }
 
 void AppendFourBytes(std::uint32_t linear, std::string& out) {
     const char bytes[4] = {static_cast<char>(0x81 + linear / 12600), static_cast<char>(0x30 + linear / 1260 % 10),
                            static_cast<char>(0x81 + linear / 10 % 126), static_cast<char>(0x30 + linear % 10)};
     out.append(bytes, 4);
-}
-
-void AppendUtf16(char32_t codePoint, std::u16string& out) {
-    if (codePoint < 0x10000) {
-        out.push_back(static_cast<char16_t>(codePoint));
-        return;
-    }
-    const char32_t offset = codePoint - 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
 }
 
 }  // namespace
@@ -106,13 +98,13 @@ std::size_t Decode(std::string_view text, std::size_t pos, char32_t& codePoint) 
         codePoint = first;
         return 1;
     }
-    if (!IsLead(first) || pos + 1 >= text.size()) return 0;
+    if (!mbcs::IsLeadByte(first) || pos + 1 >= text.size()) return 0;
     const int trailIndex = TrailIndex(byte(pos + 1));
     if (trailIndex >= 0) {
         codePoint = Tables().twoByte[(first - 0x81) * kTrailCount + trailIndex];
         return 2;
     }
-    if (!IsDigit(byte(pos + 1)) || pos + 3 >= text.size() || !IsLead(byte(pos + 2)) || !IsDigit(byte(pos + 3))) {
+    if (!IsDigit(byte(pos + 1)) || pos + 3 >= text.size() || !mbcs::IsLeadByte(byte(pos + 2)) || !IsDigit(byte(pos + 3))) {
         return 0;
     }
     const std::uint32_t linear =
@@ -143,18 +135,29 @@ bool AppendEncoded(char32_t codePoint, std::string& out) {
     return true;
 }
 
-std::u16string ToUtf16(std::string_view text) {
+bool IsValid(std::string_view text) {
+    char32_t codePoint = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t nLength = Decode(text, pos, codePoint);
+        if (nLength == 0) return false;
+        pos += nLength;
+    }
+    return true;
+}
+
+std::u16string ToUtf16(std::string_view text, InvalidByte invalid) {
     std::u16string wide;
     wide.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
         char32_t codePoint = 0;
         const std::size_t nLength = Decode(text, pos, codePoint);
         if (nLength == 0) {
-            wide.push_back(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(text[pos])));
+            const auto byte = static_cast<unsigned char>(text[pos]);
+            wide.push_back(invalid == InvalidByte::keep ? static_cast<char16_t>(0xDC00 + byte) : char16_t{0xFFFD});
             ++pos;
             continue;
         }
-        AppendUtf16(codePoint, wide);
+        utf16::Append(wide, codePoint);
         pos += nLength;
     }
     return wide;
@@ -167,7 +170,7 @@ std::string FromUtf16(std::u16string_view text) {
         const char16_t unit = text[pos];
         if (unit >= 0xD800 && unit <= 0xDBFF && pos + 1 < text.size() && text[pos + 1] >= 0xDC00 &&
             text[pos + 1] <= 0xDFFF) {
-            AppendEncoded(0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[pos + 1] - 0xDC00), bytes);
+            AppendEncoded(utf16::FromSurrogates(unit, text[pos + 1]), bytes);
             ++pos;
         } else if (unit >= 0xDC80 && unit <= 0xDCFF) {
             bytes.push_back(static_cast<char>(unit - 0xDC00));

@@ -1,6 +1,8 @@
 // Conversion of UTF-8 to GB18030, the encoding text is held in once read.
 // GB18030 encodes every Unicode scalar value, so valid UTF-8 always converts:
-// through iconv on POSIX, through the program's own codec on Windows.
+// through iconv on POSIX (gb18030_encoder_iconv.cpp), through the program's
+// own codec on Windows (gb18030_encoder_codec.cpp). Running out of memory
+// throws std::bad_alloc; the loader turns it into its own exception.
 #pragma once
 
 #include <memory>
@@ -28,9 +30,3 @@ private:
 // bytes given elsewhere) as text for a message among GB18030 texts: on
 // Windows converted, elsewhere unchanged.
 std::string PathAsText(const std::string& path);
-
-#ifdef _WIN32
-// GB18030 text as UTF-16, through the program's own codec. Bytes that make
-// no character become U+FFFD; false when there were any.
-bool WideFromGb18030(std::string_view text, std::wstring& wide);
-#endif

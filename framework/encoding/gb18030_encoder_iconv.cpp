@@ -2,8 +2,7 @@
 #include <cerrno>
 #include <iconv.h>
 
-#include "framework/core/exceptions.h"
-#include "framework/core/gb18030.h"
+#include "framework/encoding/gb18030_encoder.h"
 
 struct CGb18030Encoder::Impl {
     iconv_t handle = reinterpret_cast<iconv_t>(-1);
@@ -23,7 +22,7 @@ bool CGb18030Encoder::AppendUtf8(std::string_view utf8, std::string& gb18030) {
     // A character takes at most four bytes either way, and most take fewer
     // in GB18030 than in UTF-8: one growth step is rare.
     std::size_t start = gb18030.size();
-    WithLibraryOutOfMemory([&] { gb18030.resize(start + inLeft + 16); });
+    gb18030.resize(start + inLeft + 16);
     for (;;) {
         char* out = &gb18030[start];
         std::size_t outLeft = gb18030.size() - start;
@@ -34,7 +33,7 @@ bool CGb18030Encoder::AppendUtf8(std::string_view utf8, std::string& gb18030) {
             gb18030.resize(start);
             return false;
         }
-        WithLibraryOutOfMemory([&] { gb18030.resize(gb18030.size() + inLeft * 2 + 16); });
+        gb18030.resize(gb18030.size() + inLeft * 2 + 16);
     }
     gb18030.resize(start);
     return true;

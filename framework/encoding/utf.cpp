@@ -1,6 +1,7 @@
-// UTF-8 checking and UTF-16 decoding by the Unicode rules.
-#include "framework/core/utf_check.h"
+// UTF-8 and UTF-16 by the Unicode rules.
+#include "framework/encoding/utf.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -38,24 +39,6 @@ std::size_t SequenceLength(unsigned char lead, unsigned char& low, unsigned char
         return 4;
     }
     return 0;
-}
-
-void AppendUtf8(std::uint32_t value, std::string& out) {
-    if (value < 0x80) {
-        out += static_cast<char>(value);
-    } else if (value < 0x800) {
-        out += static_cast<char>(0xC0 | (value >> 6));
-        out += static_cast<char>(0x80 | (value & 0x3F));
-    } else if (value < 0x10000) {
-        out += static_cast<char>(0xE0 | (value >> 12));
-        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (value & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (value >> 18));
-        out += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (value & 0x3F));
-    }
 }
 
 }  // namespace
@@ -111,13 +94,98 @@ CUtfCheck AppendUtf16AsUtf8(const char* text, std::size_t count, bool bBigEndian
                 check.bMalformed = true;
                 break;
             }
-            value = 0x10000 + ((value - 0xD800) << 10) + (low - 0xDC00);
+            value = utf16::FromSurrogates(value, low);
             length = 4;
         }
         if (value >= 0x80) check.bNonAscii = true;
-        AppendUtf8(value, utf8);
+        utf8::Append(utf8, value);
         pos += length;
     }
     check.nValid = pos;
     return check;
 }
+
+namespace utf8 {
+
+bool IsValid(std::string_view text) { return CheckUtf8(text.data(), text.size()).nValid == text.size(); }
+
+char32_t Next(std::string_view text, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    char32_t codePoint = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length && pos + i < text.size(); ++i) {
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+    }
+    pos += length;
+    return codePoint;
+}
+
+void Append(std::string& out, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (codePoint >> 18));
+        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+std::u16string ToUtf16(std::string_view text) {
+    std::u16string wide;
+    wide.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = CheckUtf8(text.data() + pos, std::min<std::size_t>(4, text.size() - pos)).nValid;
+        if (length == 0) {
+            wide.push_back(char16_t{0xFFFD});
+            ++pos;
+            continue;
+        }
+        const std::size_t end = pos + length;
+        while (pos < end) utf16::Append(wide, Next(text, pos));
+    }
+    return wide;
+}
+
+}  // namespace utf8
+
+namespace utf16 {
+
+void Append(std::u16string& out, char32_t codePoint) {
+    if (codePoint < 0x10000) {
+        out.push_back(static_cast<char16_t>(codePoint));
+        return;
+    }
+    const char32_t offset = codePoint - 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
+}
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const char32_t unit = text[pos];
+        const bool highThenLow = unit >= 0xD800 && unit <= 0xDBFF && pos + 1 < text.size() && text[pos + 1] >= 0xDC00 &&
+                                 text[pos + 1] <= 0xDFFF;
+        if (highThenLow) {
+            utf8::Append(bytes, FromSurrogates(unit, text[++pos]));
+        } else {
+            utf8::Append(bytes, unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
+        }
+    }
+    return bytes;
+}
+
+}  // namespace utf16
