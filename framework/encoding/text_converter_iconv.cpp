@@ -1,11 +1,11 @@
 // Conversion through iconv (the C library's on Linux).
 #include "framework/encoding/text_converter.h"
 
+#include <array>
 #include <cerrno>
 #include <clocale>
 #include <iconv.h>
 #include <langinfo.h>
-#include <vector>
 
 #include "framework/encoding/encoding_names.h"
 
@@ -19,7 +19,8 @@ struct CTextConverter::Impl {
         iconv(handle, nullptr, nullptr, nullptr, nullptr);
         char* in = const_cast<char*>(text.data()) + start;
         std::size_t inLeft = text.size() - start;
-        std::vector<char> buffer(4096);
+        // On the stack: most texts are a name, converted one at a time.
+        std::array<char, 4096> buffer;
         while (inLeft > 0) {
             char* outPtr = buffer.data();
             std::size_t outLeft = buffer.size();

@@ -47,9 +47,11 @@ CUtfCheck CheckUtf8(const char* text, std::size_t count) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     CUtfCheck check;
     std::size_t pos = 0;
-    for (;;) {
-        pos += AsciiRun(bytes + pos, count - pos);
-        if (pos == count) break;
+    while (pos < count) {
+        if (bytes[pos] < 0x80) {  // Chinese text runs from one sequence to the next
+            pos += AsciiRun(bytes + pos, count - pos);
+            continue;
+        }
         unsigned char low;
         unsigned char high;
         const std::size_t length = SequenceLength(bytes[pos], low, high);

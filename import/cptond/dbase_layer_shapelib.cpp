@@ -154,11 +154,20 @@ struct CValueBytes {
     bool ascii;
 };
 
+// Eight bytes at a time while none of them is NUL, then byte by byte.
 CValueBytes ScanValue(const char* begin, const char* end) {
-    unsigned char highBits = 0;
+    constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::uint64_t highBits = 0;
     const char* at = begin;
+    for (; end - at >= 8; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        if ((word - kLowBits) & ~word & kHighBits) break;  // a NUL among them
+        highBits |= word;
+    }
     for (; at < end && *at != '\0'; ++at) highBits |= static_cast<unsigned char>(*at);
-    return {at, highBits < 0x80};
+    return {at, (highBits & kHighBits) == 0};
 }
 
 bool SameLetters(const char* a, const std::string& b) {
