@@ -73,7 +73,9 @@ TEST(Gb18030Test, EveryCodePointThereAndBack) {
         char32_t decoded = 0;
         ASSERT_EQ(gb18030::Decode(bytes, 0, decoded), bytes.size()) << std::hex << cp;
         ASSERT_EQ(decoded, cp);
-        if (cp < 0x10000) ASSERT_TRUE(seen.insert(bytes).second) << std::hex << cp;
+        if (cp < 0x10000) {
+            ASSERT_TRUE(seen.insert(bytes).second) << std::hex << cp;
+        }
     }
     std::string beyond;
     EXPECT_FALSE(gb18030::AppendEncoded(0x110000, beyond));
