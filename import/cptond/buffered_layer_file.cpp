@@ -50,6 +50,12 @@ SAFile BufferedOpen(const char* name, const char* access) {
     return reinterpret_cast<SAFile>(buffered.release());
 }
 
+// The bytes the buffer holds from offset on; 0 when offset lies outside it.
+SAOffset HeldFrom(const CBufferedFile& buffered, SAOffset offset) {
+    if (offset < buffered.bufferStart || offset - buffered.bufferStart >= buffered.held) return 0;
+    return buffered.held - (offset - buffered.bufferStart);
+}
+
 // Fills the buffer with up to size bytes from the position; false at the
 // end of the file.
 bool Refill(CBufferedFile& buffered, SAOffset size = kBufferSize) {
@@ -68,15 +74,13 @@ SAOffset BufferedRead(void* target, SAOffset size, SAOffset count, SAFile file) 
     const SAOffset wanted = size * count;
     SAOffset done = 0;
     while (done < wanted) {
-        const SAOffset held = buffered.held;
-        const SAOffset end = buffered.bufferStart + held;
-        if (buffered.position < buffered.bufferStart || buffered.position >= end) {
+        const SAOffset held = HeldFrom(buffered, buffered.position);
+        if (held == 0) {
             if (!Refill(buffered)) break;
             continue;
         }
-        const SAOffset offset = buffered.position - buffered.bufferStart;
-        const SAOffset step = std::min(wanted - done, held - offset);
-        std::memcpy(out + done, buffered.buffer.data() + offset, step);
+        const SAOffset step = std::min(wanted - done, held);
+        std::memcpy(out + done, buffered.buffer.data() + (buffered.position - buffered.bufferStart), step);
         done += step;
         buffered.position += step;
     }
@@ -124,9 +128,7 @@ SAHooks BufferedFileHooks() {
 
 const char* BufferedSpan(SAFile file, SAOffset offset, SAOffset size) {
     CBufferedFile& buffered = Buffered(file);
-    const SAOffset held = buffered.held;
-    if (offset < buffered.bufferStart || offset - buffered.bufferStart > held ||
-        held - (offset - buffered.bufferStart) < size) {
+    if (HeldFrom(buffered, offset) < std::max<SAOffset>(size, 1)) {
         buffered.position = offset;
         if (!Refill(buffered, std::max(size, kBufferSize)) || buffered.held < size) return nullptr;
     }
