@@ -42,6 +42,17 @@ CFileException::Cause CauseOfErrno(int error) {
     }
 }
 
+struct CCloseFile {
+    void operator()(SAFile file) const { BufferedFileHooks().FClose(file); }
+};
+using CLayerFile = std::unique_ptr<std::remove_pointer_t<SAFile>, CCloseFile>;
+
+// The refusal of a file the hooks could not open, by the errno the open left.
+CCptondError UnreadableFile(const std::string& path) {
+    return CCptondError::FromFileException(CCptondError::fileUnreadable, path,
+                                           CFileException(CauseOfErrno(errno), errno, path));
+}
+
 // Opening a FIFO blocks until someone writes to it, and a device or socket
 // is no layer either; every file is looked at before it is opened, and one
 // that is there but not a regular file is refused by name. A file that is
@@ -60,7 +71,7 @@ void RefuseUnlessRegular(const std::string& path) {
 // them; the one shapelib would open must be a regular file.
 struct CCompanion {
     std::string path;
-    SAFile file = nullptr;
+    CLayerFile file;
 };
 
 CCompanion OpenCompanion(SAHooks& hooks, const std::string& base, const char* lower, const char* upper) {
@@ -69,13 +80,10 @@ CCompanion OpenCompanion(SAHooks& hooks, const std::string& base, const char* lo
         companion.path = base + extension;
         RefuseUnlessRegular(companion.path);
         errno = 0;
-        companion.file = hooks.FOpen(companion.path.c_str(), "rb");
+        companion.file.reset(hooks.FOpen(companion.path.c_str(), "rb"));
         if (companion.file || errno != ENOENT) break;
     }
-    if (!companion.file && errno != ENOENT) {
-        throw CCptondError::FromFileException(CCptondError::fileUnreadable, companion.path,
-                                              CFileException(CauseOfErrno(errno), errno, companion.path));
-    }
+    if (!companion.file && errno != ENOENT) throw UnreadableFile(companion.path);
     if (!companion.file) companion.path = base + lower;
     return companion;
 }
@@ -136,10 +144,9 @@ std::string LayerEncoding(SAHooks& hooks, const std::string& base) {
     std::string bytes;
     char buffer[256];
     SAOffset count;
-    while (bytes.size() < 4096 && (count = hooks.FRead(buffer, 1, sizeof buffer, cpg.file)) > 0) {
+    while (bytes.size() < 4096 && (count = hooks.FRead(buffer, 1, sizeof buffer, cpg.file.get())) > 0) {
         bytes.append(buffer, count);
     }
-    hooks.FClose(cpg.file);
     if (CodePageName(bytes).empty()) return "UTF-8";
     const std::optional<std::string> encoding = EncodingOfCodePage(bytes);
     if (!encoding) throw CCptondError(CCptondError::unknownCodePage, cpg.path, 0, CodePageName(bytes).substr(0, 40));
@@ -188,26 +195,21 @@ struct CCloseDbf {
 struct CCloseShp {
     void operator()(SHPHandle shp) const { SHPClose(shp); }
 };
-struct CCloseFile {
-    void operator()(SAFile file) const { BufferedFileHooks().FClose(file); }
-};
-using CLayerFile = std::unique_ptr<std::remove_pointer_t<SAFile>, CCloseFile>;
-
 class CShapelibLayer : public CDbaseLayer {
 public:
     CShapelibLayer(const std::string& dbfPath, bool withPoints)
         : m_hooks(BufferedFileHooks()), m_dbfPath(dbfPath), m_base(dbfPath.substr(0, dbfPath.size() - 4)) {
         RefuseUnlessRegular(m_dbfPath);
+        m_records = OpenBuffered(m_dbfPath);
         m_size = ReadTableSize();
-        const CTableSize& size = m_size;
         m_encoding = LayerEncoding(m_hooks, m_base);
         m_decoder = std::make_unique<CTextConverter>(m_encoding, "UTF-8");
+        m_onlyChecked = m_encoding == "UTF-8";
         if (!m_decoder->IsValid()) throw CCptondError(CCptondError::unknownCodePage, m_base + ".cpg", 0, m_encoding);
         m_dbf.reset(DBFOpenLL(m_dbfPath.c_str(), "rb", &m_hooks));
         if (!m_dbf) throw CCptondError(CCptondError::notDbase, m_dbfPath);
-        RefuseRecordsBeyondTheEnd(size);
-        FindFieldSpans(size);
-        OpenRecords();
+        RefuseRecordsBeyondTheEnd();
+        FindFieldSpans();
         if (withPoints) OpenPoints();
     }
 
@@ -276,7 +278,7 @@ private:
     // A field's text in UTF-8; false when it is not valid in the layer's
     // encoding. UTF-8 text is only checked.
     bool Decode(std::string_view text, std::string& utf8) const {
-        if (m_encoding == "UTF-8") {
+        if (m_onlyChecked) {
             if (!utf8::IsValid(text)) return false;
             utf8.assign(text);
             return true;
@@ -292,16 +294,10 @@ private:
         std::uint64_t fileBytes = 0;
     };
 
-    // shapelib cannot tell a file that is not there from one it cannot read;
-    // the hooks' own open can, and says why. The header's counts are read
-    // here too, for RefuseRecordsBeyondTheEnd.
+    // The header's counts and the file's size, for RefuseRecordsBeyondTheEnd
+    // and the records' places.
     CTableSize ReadTableSize() {
-        errno = 0;
-        SAFile file = m_hooks.FOpen(m_dbfPath.c_str(), "rb");
-        if (!file) {
-            throw CCptondError::FromFileException(CCptondError::fileUnreadable, m_dbfPath,
-                                                  CFileException(CauseOfErrno(errno), errno, m_dbfPath));
-        }
+        SAFile file = m_records.get();
         CTableSize size;
         unsigned char header[12];
         if (ReadStart(m_hooks, file, header, sizeof header) == sizeof header) {
@@ -310,14 +306,14 @@ private:
             size.recordLength = LittleEndian(header + 10, 2);
         }
         if (m_hooks.FSeek(file, 0, SEEK_END) == 0) size.fileBytes = static_cast<std::uint64_t>(m_hooks.FTell(file));
-        m_hooks.FClose(file);
         return size;
     }
 
     // A header that claims more records than the file holds (a download cut
     // short, or a damaged count such as 2^31) is refused at the first record
     // the file cannot hold, before any record is read.
-    void RefuseRecordsBeyondTheEnd(const CTableSize& size) const {
+    void RefuseRecordsBeyondTheEnd() const {
+        const CTableSize& size = m_size;
         if (size.recordLength == 0 || size.headerLength > size.fileBytes) return;  // shapelib refused these
         const std::uint64_t held = (size.fileBytes - size.headerLength) / size.recordLength;
         if (size.records > held) throw CCptondError(CCptondError::cutShort, m_dbfPath, static_cast<long>(held) + 1);
@@ -326,7 +322,8 @@ private:
     // Each field's place in the record, as shapelib lays them out: after the
     // deletion mark, one after another by width; a field that a damaged
     // header puts past the record's end is cut at that end.
-    void FindFieldSpans(const CTableSize& size) {
+    void FindFieldSpans() {
+        const CTableSize& size = m_size;
         std::size_t offset = 1;
         for (int field = 0; field < DBFGetFieldCount(m_dbf.get()); ++field) {
             int width = 0;
@@ -352,16 +349,13 @@ private:
         return m_record;
     }
 
-    void OpenRecords() { m_records = OpenBuffered(m_dbfPath); }
-
-    // One more reader of a file shapelib has opened, for spans of it.
+    // The table's own reader, beside shapelib's, for its records. shapelib
+    // cannot tell a file that is not there from one it cannot read; the
+    // hooks' own open can, and says why.
     CLayerFile OpenBuffered(const std::string& path) {
         errno = 0;
         CLayerFile file(m_hooks.FOpen(path.c_str(), "rb"));
-        if (!file) {
-            throw CCptondError::FromFileException(CCptondError::fileUnreadable, path,
-                                                  CFileException(CauseOfErrno(errno), errno, path));
-        }
+        if (!file) throw UnreadableFile(path);
         return file;
     }
 
@@ -389,23 +383,19 @@ private:
     // A layer without a .shp has no points; one with a .shp or .shx whose
     // header is not a shape file's, or that shapelib cannot open (no .shx
     // beside it), is refused.
+    // The files whose headers are checked here stay open as the readers of
+    // points beside shapelib's.
     void OpenPoints() {
-        const CCompanion shp = OpenCompanion(m_hooks, m_base, ".shp", ".SHP");
+        CCompanion shp = OpenCompanion(m_hooks, m_base, ".shp", ".SHP");
         if (!shp.file) return;
-        const bool shpHeader = IsShapeHeader(m_hooks, shp.file);
-        m_hooks.FClose(shp.file);
         m_shpPath = shp.path;
-        if (!shpHeader) throw CCptondError(CCptondError::notShape, m_shpPath);
-        const CCompanion shx = OpenCompanion(m_hooks, m_base, ".shx", ".SHX");
-        if (shx.file) {
-            const bool shxHeader = IsShapeHeader(m_hooks, shx.file);
-            m_hooks.FClose(shx.file);
-            if (!shxHeader) throw CCptondError(CCptondError::notShape, shx.path);
-        }
+        if (!IsShapeHeader(m_hooks, shp.file.get())) throw CCptondError(CCptondError::notShape, m_shpPath);
+        CCompanion shx = OpenCompanion(m_hooks, m_base, ".shx", ".SHX");
+        if (shx.file && !IsShapeHeader(m_hooks, shx.file.get())) throw CCptondError(CCptondError::notShape, shx.path);
         m_shp.reset(SHPOpenLL(m_shpPath.c_str(), "rb", &m_hooks));
         if (!m_shp) throw CCptondError(CCptondError::notShape, m_shpPath);
-        m_shpFile = OpenBuffered(m_shpPath);
-        m_shxFile = OpenBuffered(shx.path);
+        m_shpFile = std::move(shp.file);
+        m_shxFile = std::move(shx.file);
         int shapeType = 0;
         int shapeCount = 0;
         SHPGetInfo(m_shp.get(), &shapeCount, &shapeType, nullptr, nullptr);
@@ -418,11 +408,12 @@ private:
     std::string m_shpPath;
     std::string m_encoding;
     std::unique_ptr<CTextConverter> m_decoder;  // from m_encoding to UTF-8
+    bool m_onlyChecked = false;                 // a UTF-8 layer: its text is checked, not converted
     std::unique_ptr<std::remove_pointer_t<DBFHandle>, CCloseDbf> m_dbf;
     std::unique_ptr<std::remove_pointer_t<SHPHandle>, CCloseShp> m_shp;
     CTableSize m_size;
-    CLayerFile m_records;  // the .dbf again, for its records
-    CLayerFile m_shpFile;  // the .shp and .shx again, for points
+    CLayerFile m_records;  // the .dbf, for its records
+    CLayerFile m_shpFile;  // the .shp and .shx, for points
     CLayerFile m_shxFile;
     long m_shapeCount = 0;
     struct CFieldSpan {
