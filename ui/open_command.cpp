@@ -14,6 +14,7 @@
 #include "framework/win32/api/system_error.h"
 #include "framework/win32/api/wide_text.h"
 #include "framework/win32/file_dialog.h"
+#include "import/feed/feed_format.h"
 #include "import/feed/open_filter.h"
 #include "ui/query_dlg.h"
 
@@ -41,7 +42,7 @@ void CQueryDlg::OnFileOpen() {
     // No flag of our own demands an existing file: a typed name of a missing
     // file reaches the loader, which says so.
     const std::string filter = OpenDialogFilter();
-    CFileDialog dlgFile(TRUE, kDataFileExtension, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.c_str(),
+    CFileDialog dlgFile(TRUE, DataFileExtension(), nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.c_str(),
                         this);
     if (dlgFile.DoModal() != IDOK) return;
     OpenChosenFile(dlgFile.GetPathName());

@@ -34,10 +34,6 @@ constexpr UINT WM_OPEN_STARTUP_FILE = WM_APP + 2;
 
 // The title is this and the open file's or feed's name.
 constexpr char kTitlePrefix[] = "Kelvaro ";
-// Data files end in .txt: the open and save dialogs add it to a name that
-// has no ending.
-constexpr char kDataFileExtension[] = "txt";
-
 class CQueryDlg : public CDialog, public CRouteSearch, public CRouteLoaderOwner {
 public:
     explicit CQueryDlg(CWnd* pParent = nullptr);

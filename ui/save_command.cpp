@@ -5,6 +5,7 @@
 #include "framework/win32/api/system_error.h"
 #include "framework/win32/api/wide_text.h"
 #include "framework/win32/file_dialog.h"
+#include "import/feed/feed_format.h"
 #include "import/feed/open_filter.h"
 #include "ui/query_dlg.h"
 
@@ -28,9 +29,9 @@ void CQueryDlg::OnSaveDataFile() {
     // replace the network.
     const std::shared_ptr<const std::string> bytes = m_importedBytes;
     if (!bytes) return;
-    const CString strProposed = m_strImportedFeed + "." + kDataFileExtension;
+    const CString strProposed = m_strImportedFeed + "." + DataFileExtension();
     const std::string filter = SaveDialogFilter();
-    CFileDialog dlgFile(FALSE, kDataFileExtension, strProposed.GetString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    CFileDialog dlgFile(FALSE, DataFileExtension(), strProposed.GetString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                         filter.c_str(), this);
     if (dlgFile.DoModal() != IDOK) return;
     const CString strPathName = dlgFile.GetPathName();

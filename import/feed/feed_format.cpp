@@ -50,6 +50,8 @@ const COpenFormat& OpenFormatOf(FeedFormat format) {
     return *std::find_if(formats.begin(), formats.end(), [format](const COpenFormat& f) { return f.format == format; });
 }
 
+const char* DataFileExtension() { return OpenFormatOf(FeedFormat::dataFile).endings.front() + 1; }
+
 FeedFormat FeedFormatOfPath(const std::string& path) {
     const std::string name = Lowercase(FileNameOf(path));
     for (const COpenFormat& format : OpenFormats()) {

@@ -26,6 +26,10 @@ const std::vector<COpenFormat>& OpenFormats();
 // The entry of one format in OpenFormats().
 const COpenFormat& OpenFormatOf(FeedFormat format);
 
+// The ending the open and save dialogs add to a name that has none: the
+// data file's first ending, without its dot ("txt").
+const char* DataFileExtension();
+
 // Letter case ignored: a name with one of a feed format's endings is that
 // format's (.zip a GTFS feed; _stops.dbf a CPTOND stops layer, whose folder
 // is the feed; .osm, .osm.pbf, .osm.bz2, .osm.gz and .pbf an OpenStreetMap

@@ -104,6 +104,7 @@ TEST(OpenFormatsTest, EndingPicksDataFileOrFeed) {
         }
     }
     EXPECT_EQ(OpenFormats().front().format, FeedFormat::dataFile) << "the dialog lists data files first";
+    EXPECT_STREQ(DataFileExtension(), "txt") << "the ending the dialogs add";
     for (FeedFormat format : {FeedFormat::dataFile, FeedFormat::gtfs, FeedFormat::cptond, FeedFormat::osm}) {
         EXPECT_EQ(OpenFormatOf(format).format, format) << "every format is in the list";
     }
