@@ -9,11 +9,74 @@ namespace {
 
 bool StartsWith(const std::string& bytes, const char* mark) { return bytes.compare(0, std::strlen(mark), mark) == 0; }
 
-// Characters beyond ASCII in valid UTF-8: their lead bytes.
-std::size_t NonAsciiCharacters(const char* bytes, std::size_t count) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < count; ++i) characters += static_cast<unsigned char>(bytes[i]) >= 0xC0;
-    return characters;
+unsigned char Byte(const char* bytes, std::size_t i) { return static_cast<unsigned char>(bytes[i]); }
+
+// --- UTF-16 without a byte-order mark -----------------------------------------
+
+// GBK and UTF-8 text holds no NUL byte; UTF-16 holds one in every ASCII
+// character, at odd offsets in little-endian, at even ones in big-endian.
+// A file is UTF-16 when its blanks or line ends are there as UTF-16 units,
+// no unit is 0x0000, and most NUL bytes stand where ASCII characters put
+// them (a few stand on the other side: the low byte of 一, U+4E00, and its
+// like).
+TextEncoding Utf16WithoutMark(const char* bytes, std::size_t count) {
+    count -= count % 2;
+    std::size_t nulAtEven = 0, nulAtOdd = 0;
+    bool leSeparator = false, beSeparator = false;
+    for (std::size_t i = 0; i < count; i += 2) {
+        const unsigned char first = Byte(bytes, i), second = Byte(bytes, i + 1);
+        if (first == 0 && second == 0) return TextEncoding::detect;
+        nulAtEven += first == 0;
+        nulAtOdd += second == 0;
+        leSeparator |= second == 0 && (first == ' ' || (first == '\r' && i + 3 < count && Byte(bytes, i + 2) == '\n' &&
+                                                         Byte(bytes, i + 3) == 0));
+        beSeparator |= first == 0 && (second == ' ' || (second == '\r' && i + 3 < count && Byte(bytes, i + 2) == 0 &&
+                                                         Byte(bytes, i + 3) == '\n'));
+    }
+    if (leSeparator && nulAtOdd > nulAtEven) return TextEncoding::utf16le;
+    if (beSeparator && nulAtEven > nulAtOdd) return TextEncoding::utf16be;
+    return TextEncoding::detect;
+}
+
+// --- UTF-8 against GBK ---------------------------------------------------------
+
+// Chinese text in UTF-8 is made of 3-byte sequences; GBK text almost never
+// forms them, though many GBK characters (路 C2 B7, 站 D5 BE) are valid
+// 2-byte sequences.
+std::size_t LongSequences(const char* bytes, std::size_t count) {
+    std::size_t sequences = 0;
+    for (std::size_t i = 0; i < count; ++i) sequences += Byte(bytes, i) >= 0xE0;
+    return sequences;
+}
+
+// The script a 2-byte sequence's code point (U+0080 to U+07FF) belongs to.
+int ScriptOf(unsigned codePoint) {
+    static const unsigned kScriptStarts[] = {0x80,  0xC0,  0x250, 0x300, 0x370, 0x400,
+                                             0x530, 0x590, 0x600, 0x700, 0x750, 0x780};
+    int script = 0;
+    for (unsigned start : kScriptStarts) script += codePoint >= start;
+    return script;
+}
+
+// Valid UTF-8 without a 3- or 4-byte sequence can still be GBK: every
+// 2-byte sequence is then a GBK character of the common range (trail byte
+// 0xA1 or more), and read as UTF-8 they mix scripts, which real text does
+// not (沙头 would be IPA then Greek; 1路 站1, a Latin-1 sign then Armenian).
+// Text in one script (Latin with its accents, Greek, Cyrillic) stays UTF-8.
+bool TwoByteTextIsGbk(const char* bytes, std::size_t count) {
+    int firstScript = -1;
+    bool mixed = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned char lead = Byte(bytes, i);
+        if (lead < 0x80) continue;
+        const unsigned char trail = Byte(bytes, i + 1);
+        if (trail < 0xA1) return false;
+        const int script = ScriptOf((lead & 0x1Fu) << 6 | (trail & 0x3Fu));
+        mixed |= firstScript >= 0 && script != firstScript;
+        if (firstScript < 0) firstScript = script;
+        ++i;
+    }
+    return mixed;
 }
 
 }  // namespace
@@ -44,6 +107,10 @@ std::size_t ByteOrderMarkLength(const std::string& bytes, TextEncoding encoding)
 }
 
 TextEncoding DetectFromHead(const char* bytes, std::size_t count, bool atEnd) {
+    // A UTF-16 unit may hold the byte 0x1A (业 is U+4E1A), so UTF-16 is
+    // judged on the whole head.
+    const TextEncoding utf16 = Utf16WithoutMark(bytes, count);
+    if (utf16 != TextEncoding::detect) return utf16;
     if (const void* end = std::memchr(bytes, kEndOfData, count)) {
         count = static_cast<std::size_t>(static_cast<const char*>(end) - bytes);
         atEnd = true;
@@ -52,9 +119,11 @@ TextEncoding DetectFromHead(const char* bytes, std::size_t count, bool atEnd) {
     // A character cut by the end of the data can never be completed; one
     // cut by the end of the head is completed by the bytes after it.
     const bool malformed = check.bMalformed || (atEnd && check.nValid < count);
-    if (!malformed) return check.bNonAscii ? TextEncoding::utf8 : TextEncoding::gbk;
-    return NonAsciiCharacters(bytes, check.nValid) >= kUtf8CharactersBeforeMalformed ? TextEncoding::utf8
-                                                                                      : TextEncoding::gbk;
+    const std::size_t longSequences = LongSequences(bytes, check.nValid);
+    if (malformed) return longSequences >= kUtf8LongSequencesBeforeMalformed ? TextEncoding::utf8 : TextEncoding::gbk;
+    if (!check.bNonAscii) return TextEncoding::gbk;
+    if (longSequences == 0 && TwoByteTextIsGbk(bytes, check.nValid)) return TextEncoding::gbk;
+    return TextEncoding::utf8;
 }
 
 std::size_t BytesToCompleteLastCharacter(const std::string& head) {

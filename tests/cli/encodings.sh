@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # kelvaro-query on the sample saved in GBK, UTF-8 with and without a
-# byte-order mark, UTF-16 LE and BE with one: the same answers and the same
+# byte-order mark, UTF-16 LE and BE with one and without: the same answers and the same
 # dump; a file in a folder whose name has characters outside GBK and outside
 # the locale's code page; a malformed UTF-8 line named on standard error with
 # status 1, also in a file judged UTF-8 by its start with a stray byte near
 # its end; --encoding forcing the bytes to be kept; and (natively) a UTF-8
-# file read through a pipe. The Windows build runs under Wine, where output
+# file read through a pipe; plain GBK made of characters that are valid
+# 2-byte UTF-8 sequences, read as GBK. The Windows build runs under Wine, where output
 # redirected to a file is the loaded text's GB18030.
 # Arguments: the kelvaro-query binary, the source folder.
 set -u
@@ -110,6 +111,58 @@ check "stray byte at the end: message" "kelvaro-query: 数据文件第 5 行不�
 printf '1 一二三四五六七 \xB3\xA1\n' >"$work/seven.txt"
 run "$work/seven.txt" --dump
 answered "seven characters then a stray byte: read as GBK"
+
+# --- plain GBK whose characters are valid 2-byte UTF-8 (路 C2 B7, 站 D5 BE,
+# 沙 C9 B3 ...): read as GBK, never refused -------------------------------------
+gbk() { printf '%s' "$1" | iconv -f UTF-8 -t GBK; }
+gbk $'1路 沙头 学院 医院 山头 沙头站 新村\r\n2路 新村 学院\r\n' >"$work/gbk_two_byte.txt"
+run "$work/gbk_two_byte.txt" 沙头 学院
+answered "GBK of 2-byte-UTF-8 characters"
+check "GBK of 2-byte-UTF-8 characters: answer" "1路 路可直达" "$out"
+# A generated town: N路(站a--站b) through 站k, nothing but such characters.
+for n in $(seq 1 30); do
+  gbk "${n}路(站$n--站$((n + 2))) 站$n 站$((n + 1)) 站$((n + 2))"$'\r\n'
+done >"$work/gbk_town.txt"
+run "$work/gbk_town.txt" 站1 站5
+answered "GBK town"
+check "GBK town: answer" "1路(站1--站3) 路到 站3 转 3路(站3--站5) 路可达" "$out"
+
+# The importers write GBK by default: a feed named with such characters
+# converts to a file that loads back as GBK.
+feed="$work/feed_two_byte"
+mkdir "$feed"
+printf 'route_id,route_short_name,route_long_name,route_type\n1,1路,,3\n' >"$feed/routes.txt"
+printf 'route_id,service_id,trip_id\n1,W,t\n' >"$feed/trips.txt"
+printf 'stop_id,stop_name,stop_lat,stop_lon\nA,沙头站,23.1,113.2\nB,学院,23.2,113.3\n' >"$feed/stops.txt"
+printf 'trip_id,arrival_time,departure_time,stop_id,stop_sequence\nt,,,A,1\nt,,,B,2\n' >"$feed/stop_times.txt"
+tool --import-gtfs "$(p "$feed")" -o "$(p "$work/from_gtfs.txt")" 2>/dev/null
+check "GTFS import of 2-byte-UTF-8 characters: status" 0 "$?"
+run "$work/from_gtfs.txt" 沙头站 学院
+answered "GTFS import of 2-byte-UTF-8 characters: loads"
+check "GTFS import of 2-byte-UTF-8 characters: answer" "1路 路可直达" "$out"
+cat >"$work/two_byte.osm" <<'OSM'
+<?xml version="1.0" encoding="UTF-8"?>
+<osm version="0.6">
+  <node id="1" lat="23.1" lon="113.2"><tag k="name" v="沙头站"/></node>
+  <node id="2" lat="23.2" lon="113.3"><tag k="name" v="学院"/></node>
+  <relation id="9"><member type="node" ref="1" role="stop"/><member type="node" ref="2" role="stop"/>
+    <tag k="type" v="route"/><tag k="route" v="bus"/><tag k="name" v="1路"/></relation>
+</osm>
+OSM
+tool --import-osm "$(p "$work/two_byte.osm")" -o "$(p "$work/from_osm.txt")" 2>/dev/null
+check "OSM import of 2-byte-UTF-8 characters: status" 0 "$?"
+run "$work/from_osm.txt" 沙头站 学院
+answered "OSM import of 2-byte-UTF-8 characters: loads"
+check "OSM import of 2-byte-UTF-8 characters: answer" "1 路可直达" "$out"
+
+# --- UTF-16 without a byte-order mark ---------------------------------------------
+iconv -f UTF-8 -t UTF-16LE "$work/utf8.txt" >"$work/utf16le_nobom.txt"
+iconv -f UTF-8 -t UTF-16BE "$work/utf8.txt" >"$work/utf16be_nobom.txt"
+for saved in utf16le_nobom utf16be_nobom; do
+  run "$work/$saved.txt" 火车站 机场
+  answered "$saved query"
+  check "$saved answer" "$expected_answer" "$out"
+done
 
 # --- --encoding forces the reading ----------------------------------------------
 run "$work/utf8.txt" --encoding GBK 火车站 机场

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "framework/encoding/mbcs.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -126,31 +127,76 @@ bool IconvPrefix(const char* from, const std::string& bytes, std::string& out, c
 
 bool StartsWith(const std::string& bytes, const char* mark) { return bytes.compare(0, std::strlen(mark), mark) == 0; }
 
-// The characters beyond ASCII that iconv decodes from the start of the
-// bytes before it stops; complete: it decoded them all.
-std::size_t NonAsciiPrefix(const std::string& bytes, bool& complete) {
+// The code points that iconv decodes from the start of the bytes before it
+// stops; complete: it decoded them all.
+std::vector<std::uint32_t> CodePointPrefix(const std::string& bytes, bool& complete) {
     std::string utf32;
     complete = IconvPrefix("UTF-8", bytes, utf32, "UTF-32LE");
-    std::size_t count = 0;
+    std::vector<std::uint32_t> codePoints;
     for (std::size_t i = 0; i + 4 <= utf32.size(); i += 4) {
-        count += static_cast<unsigned char>(utf32[i]) >= 0x80 || utf32[i + 1] != 0 || utf32[i + 2] != 0;
+        std::uint32_t value = 0;
+        for (int k = 3; k >= 0; --k) value = value << 8 | static_cast<unsigned char>(utf32[i + k]);
+        codePoints.push_back(value);
     }
-    return count;
+    return codePoints;
+}
+
+// UTF-16 without a mark, by where its NUL bytes stand: blanks or CR LF as
+// units of one byte order, no unit 0000, and more NUL bytes on that order's
+// ASCII side than on the other.
+TextEncoding Utf16ByNulBytes(const std::string& bytes) {
+    const std::size_t units = bytes.size() / 2;
+    std::size_t lowNul = 0, highNul = 0;
+    bool le = false, be = false;
+    auto unit = [&](std::size_t i, bool bigEndian) {
+        const auto a = static_cast<unsigned char>(bytes[2 * i]), b = static_cast<unsigned char>(bytes[2 * i + 1]);
+        return bigEndian ? (a << 8 | b) : (b << 8 | a);
+    };
+    for (std::size_t i = 0; i < units; ++i) {
+        if (unit(i, false) == 0) return TextEncoding::detect;
+        lowNul += bytes[2 * i] == 0;
+        highNul += bytes[2 * i + 1] == 0;
+        le |= unit(i, false) == 0x20 || (unit(i, false) == 0x0D && i + 1 < units && unit(i + 1, false) == 0x0A);
+        be |= unit(i, true) == 0x20 || (unit(i, true) == 0x0D && i + 1 < units && unit(i + 1, true) == 0x0A);
+    }
+    if (le && highNul > lowNul) return TextEncoding::utf16le;
+    if (be && lowNul > highNul) return TextEncoding::utf16be;
+    return TextEncoding::detect;
+}
+
+// Valid UTF-8 made only of 2-byte characters whose second byte is 0xA1 or
+// more, mixing scripts (code-point blocks): GBK text that happens to be
+// valid UTF-8.
+bool ReadsAsGbk(const std::vector<std::uint32_t>& codePoints) {
+    static const std::uint32_t kBlocks[] = {0x80, 0xC0, 0x250, 0x300, 0x370, 0x400, 0x530, 0x590, 0x600, 0x700, 0x750, 0x780, 0x800};
+    std::set<int> blocks;
+    for (std::uint32_t codePoint : codePoints) {
+        if (codePoint < 0x80) continue;
+        if (codePoint >= 0x800 || (codePoint & 0x3F) < 0x21) return false;
+        blocks.insert(static_cast<int>(std::upper_bound(std::begin(kBlocks), std::end(kBlocks), codePoint) - std::begin(kBlocks)));
+    }
+    return blocks.size() > 1;
 }
 
 // The encoding rules, worked out on the whole input (the harness's inputs
-// are shorter than the 64 KB the rules look at): a byte-order mark, else
-// the data up to 0x1A as iconv decodes it: UTF-8 when wholly valid with a
-// character beyond ASCII, or with 8 such characters before the first bad
-// byte; else GBK.
+// are no longer than the 64 KB the rules look at): a byte-order mark; else
+// UTF-16 by its NUL bytes; else the data up to 0x1A as iconv decodes it:
+// UTF-8 when wholly valid with a character beyond ASCII (unless it reads as
+// GBK), or with 8 characters of 3 or 4 bytes before the first bad byte;
+// else GBK.
 TextEncoding Detect(const std::string& bytes) {
     if (StartsWith(bytes, "\xEF\xBB\xBF")) return TextEncoding::utf8;
     if (StartsWith(bytes, "\xFF\xFE")) return TextEncoding::utf16le;
     if (StartsWith(bytes, "\xFE\xFF")) return TextEncoding::utf16be;
+    const TextEncoding utf16 = Utf16ByNulBytes(bytes);
+    if (utf16 != TextEncoding::detect) return utf16;
     const std::string data = bytes.substr(0, bytes.find('\x1A'));
     bool complete = false;
-    const std::size_t nonAscii = NonAsciiPrefix(data, complete);
-    return (complete ? nonAscii > 0 : nonAscii >= 8) ? TextEncoding::utf8 : TextEncoding::gbk;
+    const std::vector<std::uint32_t> codePoints = CodePointPrefix(data, complete);
+    const auto longSequences = std::count_if(codePoints.begin(), codePoints.end(), [](std::uint32_t c) { return c >= 0x800; });
+    if (!complete) return longSequences >= 8 ? TextEncoding::utf8 : TextEncoding::gbk;
+    const bool nonAscii = std::any_of(codePoints.begin(), codePoints.end(), [](std::uint32_t c) { return c >= 0x80; });
+    return nonAscii && !ReadsAsGbk(codePoints) ? TextEncoding::utf8 : TextEncoding::gbk;
 }
 
 Expected ExpectedLoad(const std::string& bytes, TextEncoding encoding) {

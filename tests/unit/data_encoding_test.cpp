@@ -102,7 +102,25 @@ INSTANTIATE_TEST_SUITE_P(Files, EncodingDetectionTest, ::testing::Values(
     DetectionCase{"nonAsciiOnlyPastTheHead", kPastHead + u8" 机场\n", TextEncoding::gbk},
     DetectionCase{"invalidOnlyPastTheHead", u8"1 机场 " + kPastHead + "\xB3\xA1\n", TextEncoding::utf8},
     DetectionCase{"characterAcrossTheHeadsEnd", std::string(65535, 'a') + u8"机场\n", TextEncoding::utf8},
-    DetectionCase{"fourByteCharacterAcrossTheHeadsEnd", std::string(65534, 'a') + u8"\U0002AA36\n", TextEncoding::utf8}),
+    DetectionCase{"fourByteCharacterAcrossTheHeadsEnd", std::string(65534, 'a') + u8"\U0002AA36\n", TextEncoding::utf8},
+    // GBK characters that are valid 2-byte UTF-8 (路 C2 B7, 站 D5 BE, 沙 C9 B3,
+    // 学 D1 A7 ...), with and without a later character that is not UTF-8.
+    DetectionCase{"gbkTwoByteCharactersThenNot", "1路 沙头 学院 医院 山头 沙头站 新村\n", TextEncoding::gbk},
+    DetectionCase{"gbkTwoByteCharactersOnly", "1路 沙头 学院 医院 山头 沙头站 学校\n", TextEncoding::gbk},
+    DetectionCase{"gbkRouteAndStationNumbers", "1路(站1--站3) 站1 站2 站3\r\n2路(站3--站5) 站3 站4 站5\r\n",
+                  TextEncoding::gbk},
+    DetectionCase{"gbkTwoByteNamesPastEightThenNot", Repeated("1路 站1 医院\n", 20) + "2路 新村\n", TextEncoding::gbk},
+    DetectionCase{"latinUtf8", u8"1 Café Opéra Hôtel_de_Ville\n", TextEncoding::utf8},
+    DetectionCase{"cyrillicUtf8", u8"1 Москва Тверская\n", TextEncoding::utf8},
+    DetectionCase{"greekLowercaseUtf8", u8"1 αθήνα πειραιάς\n", TextEncoding::utf8},
+    DetectionCase{"eightTwoByteUtf8ThenStrayByte", u8"1 Café Opéra Hôtel Gare Crèche Thé Lycée Église \xFF\n",
+                  TextEncoding::gbk},
+    // UTF-16 without a byte-order mark: the NUL bytes of its ASCII
+    // characters; 一 (U+4E00) puts one on the other side.
+    DetectionCase{"utf16LeWithoutMark", Utf16Le(u8"1 一中 火车站\r\n2 机场 一中\r\n"), TextEncoding::utf16le},
+    DetectionCase{"utf16BeWithoutMark", Utf16(u8"1 一中 火车站\r\n2 机场 一中\r\n", true), TextEncoding::utf16be},
+    DetectionCase{"utf16LineEndsOnly", Utf16Le(u8"火车站\r\n机场\r\n"), TextEncoding::utf16le},
+    DetectionCase{"nulBytesInGbk", std::string("1 A\0 B\0\n2 \0\0C\n", 13), TextEncoding::gbk}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -135,7 +153,11 @@ INSTANTIATE_TEST_SUITE_P(Files, DecodedRulesTest, ::testing::Values(
                 "[1|火车站][2|机场][3|A]"},
     DecodedCase{"utf16NulAfterLastLineEndIsNoLine", kUtf16LeBom + Utf16Le(std::string("1 A\n\0", 5)), "[1|A]"},
     DecodedCase{"utf16BigEndian", "\xFE\xFF" + Utf16(u8"1 火车站 机场\n", true), "[1|火车站|机场]"},
-    DecodedCase{"outsideGbk", u8"1 \U0002AA36 A\n", "[1|\x98\x36\xCC\x30|A]"}),
+    DecodedCase{"outsideGbk", u8"1 \U0002AA36 A\n", "[1|\x98\x36\xCC\x30|A]"},
+    DecodedCase{"gbkTwoByteCharactersKeepTheirBytes", "1路 沙头 学院 新村\n2路 学院 医院\n",
+                "[1路|沙头|学院|新村][2路|学院|医院]"},
+    DecodedCase{"utf16LeWithoutMark", Utf16Le(u8"1 一中 火车站\r\n2 机场\r\n"), "[1|一中|火车站][2|机场]"},
+    DecodedCase{"utf16BeWithoutMark", Utf16(u8"1 一中 火车站\r\n2 机场\r\n", true), "[1|一中|火车站][2|机场]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
