@@ -271,4 +271,42 @@ TEST_F(PlanFigureTest, LegendListsTheStepsInRidingOrderUnderTheTitle) {
     }
 }
 
+TEST_F(PlanFigureTest, PlansOnFootEmptyOrTinyLayOutInsideThePicture) {
+    CPlanFigureInput onFoot;
+    onFoot.walks.push_back({{"东门", CGeoPoint{23.10, 113.30}}, {"西门", CGeoPoint{23.10, 113.302}}, 204, 3, 0});
+    CPlanFigureInput onFootUnlocated = onFoot;
+    onFootUnlocated.walks[0].to.location.reset();
+    CPlanFigureInput oneStation;  // a leg whose ends are one place
+    oneStation.legs.push_back({"5", {{"南站", CGeoPoint{23.0, 113.0}}}, 0, 0});
+    const struct {
+        const char* what;
+        CPlanFigureInput plan;
+        bool bSchematic;
+        std::size_t nLabels;
+    } cases[] = {
+        {"on foot", onFoot, false, 2},
+        {"on foot, unlocated", onFootUnlocated, true, 2},
+        {"nothing", CPlanFigureInput(), true, 0},
+        {"one station", oneStation, false, 1},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [dWidth, dHeight] : {std::pair{640.0, 480.0}, {60.0, 40.0}}) {
+            SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(dWidth));
+            const CPlanFigure figure = Figure(c.plan, dWidth, dHeight);
+            EXPECT_EQ(figure.bSchematic, c.bSchematic);
+            EXPECT_EQ(figure.labels.size(), c.nLabels);
+            for (const auto* group : {&figure.legs, &figure.walks}) {
+                for (const CFigureLine& line : *group) {
+                    for (const CFigurePoint& point : line.points) {
+                        EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
+                        if (dWidth > 100) {
+                            EXPECT_TRUE(figure.drawingArea.Contains({point.x, point.y, 0, 0}));
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
