@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 double Span(const std::vector<CFigurePoint>& points, double CFigurePoint::*axis) {
     const auto [low, high] = std::minmax_element(points.begin(), points.end(),
                                                  [axis](const CFigurePoint& a, const CFigurePoint& b) { return a.*axis < b.*axis; });
@@ -58,7 +60,7 @@ TEST(GeoFitTest, NorthUpAndEastScaledByTheCosineOfTheLatitude) {
     EXPECT_NEAR(n.x, o.x, 1e-9);
     EXPECT_GT(e.x, o.x);
     EXPECT_NEAR(e.y, o.y, 1e-9);
-    EXPECT_NEAR((e.x - o.x) / (o.y - n.y), 2 * std::cos(60.005 * M_PI / 180), 1e-3);
+    EXPECT_NEAR((e.x - o.x) / (o.y - n.y), 2 * std::cos(60.005 * kPi / 180), 1e-3);
     // 0.01° of latitude is 1,111.95 m on the sphere of 6,371 km.
     EXPECT_NEAR((o.y - n.y) / fit.PixelsPerMetre(), 1111.95, 0.01);
 }
@@ -101,7 +103,7 @@ TEST_F(PlanFigureTest, LegsPassTheirStationsInOrderAtTheScaleBarsScale) {
     // Every pair of points lies apart as the stations do on the ground,
     // east to the right and north up, at the scale the bar shows.
     const CGeoPoint centre{(23.1000 + 23.1350) / 2, (113.2600 + 113.3230) / 2};
-    const double dCos = std::cos(centre.dLatitude * M_PI / 180);
+    const double dCos = std::cos(centre.dLatitude * kPi / 180);
     const CGeoPoint& firstPlace = *plan.legs[0].stations[0].location;
     const CFigurePoint first = figure.legs[0].points[0];
     ASSERT_EQ(figure.legs.size(), plan.legs.size());
