@@ -30,6 +30,7 @@ LAYERS = [
     ["framework/win32"],
     ["route"],
     ["search"],
+    ["picture"],
     ["import/common"],
     ["import"],
     ["import/feed"],

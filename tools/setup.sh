@@ -12,6 +12,7 @@ KELVARO_PACKAGES=(
   libz-mingw-w64-dev dpkg-dev
   python3 unicode-data
   nlohmann-json3-dev wixl msitools
+  librsvg2-bin libxml2-utils
 )
 
 kelvaro_log() { printf '== %s\n' "$*" >&2; }
