@@ -29,5 +29,6 @@ CStationNames NameStations(const CFeedTables& tables, const std::vector<bool>& p
     for (std::size_t i = 0; i < stopOfPlace.size(); ++i) result.stationOfPlace[stopOfPlace[i]] = clusters.stationOfPlace[i];
     result.names = std::move(clusters.names);
     result.namesSplit = clusters.namesSplit;
+    result.locatedPlaces = std::move(clusters.locatedPlaces);
     return result;
 }

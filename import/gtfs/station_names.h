@@ -13,6 +13,7 @@ struct CStationNames {
     std::vector<std::uint32_t> stationOfPlace;  // by stop number; kNoStation for unnamed places
     std::vector<std::string> names;             // by station, UTF-8
     long namesSplit = 0;                        // names given to more than one station
+    std::vector<CPlaceLocation> locatedPlaces;  // located places, in stops.txt order
     static constexpr std::uint32_t kNoStation = UINT32_MAX;
 };
 

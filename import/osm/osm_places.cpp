@@ -147,5 +147,6 @@ COsmStations NameStations(const COsmRelations& relations, const COsmObjects& obj
     }
     stations.names = std::move(clusters.names);
     stations.namesSplit = clusters.namesSplit;
+    stations.locatedPlaces = std::move(clusters.locatedPlaces);
     return stations;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "import/common/station_clusters.h"
 #include "import/osm/osm_objects.h"
 #include "import/osm/osm_relations.h"
 
@@ -17,6 +18,7 @@ struct COsmStations {
     std::vector<std::string> names;  // by station, UTF-8
     long namesSplit = 0;
     long missingStopMembers = 0;     // stop members whose object is not in the file
+    std::vector<CPlaceLocation> locatedPlaces;  // located places, in order of first stop member
 };
 
 // Asks objects for everything the places of the routes' stops need: the
