@@ -36,8 +36,9 @@ CImportSummary ImportGtfsFeed(CFeedSource& feed, const EncodeFunction& encode, s
     CFeedTables tables;
     ReadFeedTables(feed, tables);
     CTripSequences sequences;
-    ReadTripSequences(feed, tables, PlacesOfStops(tables), sequences);
-    const CStationNames stations = NameStations(tables, sequences.placeNamed);
+    const std::vector<std::uint32_t> placeOfStop = PlacesOfStops(tables);
+    ReadTripSequences(feed, tables, placeOfStop, sequences);
+    const CStationNames stations = NameStations(tables, sequences.placeNamed, placeOfStop);
     const std::vector<CRouteLine> lines = BuildRouteLines(tables, sequences);
     if (lines.empty()) throw CGtfsError(CGtfsError::noLines, std::string());
     const std::vector<std::string> lineNames = LineNames(tables, lines);

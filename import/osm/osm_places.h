@@ -18,7 +18,10 @@ struct COsmStations {
     std::vector<std::string> names;  // by station, UTF-8
     long namesSplit = 0;
     long missingStopMembers = 0;     // stop members whose object is not in the file
-    std::vector<CPlaceLocation> locatedPlaces;  // located places, in order of first stop member
+    // Every stop member found and located (a stop, a platform), once, in
+    // the order first met, with its place's station: the stops and
+    // platforms gathered into each station.
+    std::vector<CPlaceLocation> locatedPlaces;
 };
 
 // Asks objects for everything the places of the routes' stops need: the
