@@ -22,9 +22,8 @@ public:
 
     bool IsOn() const { return !m_locationOfStation.empty(); }
     std::size_t Count() const { return m_locationOfStation.size(); }
-    // The station's location (its name as the table holds it), or null.
+    // The station's location (its name as the table holds it, CString::View()), or null.
     const CGeoPoint* Find(std::string_view station) const;
-    const CGeoPoint* Find(const CString& station) const { return Find(station.View()); }
 
 private:
     std::unordered_map<std::string, CGeoPoint> m_locationOfStation;
