@@ -9,6 +9,7 @@
 #include "cli/output.h"
 #include "cli/progress_line.h"
 #include "framework/core/output_file.h"
+#include "geo/coordinates_file.h"
 #include "import/cptond/cptond_messages.h"
 #include "route/route_loader.h"
 
@@ -24,6 +25,22 @@ bool IsSourceFile(const std::vector<std::string>& sourcePaths, const std::string
             return true;
         }
     }
+    return false;
+}
+
+// --geojson, else the file beside OUTFILE; none beside standard output.
+std::string CoordinatesPathOf(const CliOptions& options) {
+    if (!options.geojsonFile.empty()) return options.geojsonFile;
+    return options.outFile.empty() ? std::string() : CoordinatesPathFor(options.outFile);
+}
+
+// Written before the data file, so that an import whose coordinates cannot
+// be written leaves the old data file as it was.
+bool WriteCoordinates(const std::string& path, const std::string& bytes) {
+    if (path.empty()) return true;
+    COutputFileError error;
+    if (WriteFileWhole(path, bytes, error)) return true;
+    ReportCannotWrite(stderr, path, error, kImportMsgCannotWriteCoordinates);
     return false;
 }
 
@@ -49,9 +66,17 @@ int RunImport(const CliOptions& options, const std::vector<std::string>& sourceP
         std::fprintf(stderr, "kelvaro-query: unknown encoding %s\n", options.encoding.c_str());
         return kExitUsage;
     }
-    if (!options.outFile.empty() && IsSourceFile(sourcePaths, options.outFile)) {
-        ReportOutputIsFeedFile(stderr, options.outFile, outputIsSourceText);
-        return kExitFailed;
+    const std::string coordinatesPath = CoordinatesPathOf(options);
+    for (const std::string& written : {options.outFile, coordinatesPath}) {
+        if (!written.empty() && IsSourceFile(sourcePaths, written)) {
+            ReportOutputIsFeedFile(stderr, written, outputIsSourceText);
+            return kExitFailed;
+        }
+    }
+    if (!options.outFile.empty() &&
+        (coordinatesPath == options.outFile || IsSameExistingFile(coordinatesPath, options.outFile))) {
+        std::fprintf(stderr, "kelvaro-query: --geojson and -o name the same file\n");
+        return kExitUsage;
     }
     const EncodeFunction encode = [&toOutput](const std::string& utf8, std::string& encoded) {
         return toOutput.ConvertStrict(utf8, encoded);
@@ -69,6 +94,7 @@ int RunImport(const CliOptions& options, const std::vector<std::string>& sourceP
         ReportImportMessage(stderr, conversion.message);
         return kExitFailed;
     }
+    if (!WriteCoordinates(coordinatesPath, conversion.coordinates)) return kExitFailed;
     if (!WriteOutput(options, conversion.bytes)) return kExitFailed;
     ReportImportMessage(stderr, conversion.message);
     return kExitConverted;

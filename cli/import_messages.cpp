@@ -7,6 +7,7 @@
 
 const char* const kImportMsgOutputIsFeedFile = "输出文件不能是 GTFS 数据自己的文件：“";
 const char* const kImportMsgCannotWrite = "无法写入输出文件“";
+const char* const kImportMsgCannotWriteCoordinates = "无法写入坐标文件“";
 const char* const kImportMsgCannotWriteStandardOutput = "无法写入标准输出：";
 
 void ReportImportMessage(std::FILE* stream, const CImportMessage& message) {
@@ -33,9 +34,12 @@ void ReportOutputIsFeedFile(std::FILE* stream, const std::string& outFile, const
                         CImportMessage().Text(text ? text : kImportMsgOutputIsFeedFile).Path(outFile).Text("”。"));
 }
 
-void ReportCannotWrite(std::FILE* stream, const std::string& outFile, const COutputFileError& error) {
-    ReportImportMessage(stream,
-                        CImportMessage().Text(kImportMsgCannotWrite).Path(outFile).Text("”：" + OutputFileReason(error) + "。"));
+void ReportCannotWrite(std::FILE* stream, const std::string& outFile, const COutputFileError& error,
+                       const char* text) {
+    ReportImportMessage(stream, CImportMessage()
+                                    .Text(text ? text : kImportMsgCannotWrite)
+                                    .Path(outFile)
+                                    .Text("”：" + OutputFileReason(error) + "。"));
 }
 
 void ReportCannotWriteStandardOutput(std::FILE* stream, const COutputFileError& error) {

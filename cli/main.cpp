@@ -16,6 +16,8 @@
 #include "cli/query.h"
 #include "kelvaro_version.h"
 #include "route/recording_loader_owner.h"
+#include "framework/core/file_stream.h"
+#include "geo/coordinates_file.h"
 
 namespace {
 
@@ -50,6 +52,37 @@ void ReportLoadFailure(const CRecordingLoaderOwner& owner, const CliOptions& opt
         err.Write("。");
     }
     err.WritePlain("\n");
+}
+
+std::uint64_t FileSize(const std::string& path) {
+    try {
+        return CReadStream::OpenForReading(CString(path))->SizeHint();
+    } catch (const CFileException&) {
+        return 0;
+    }
+}
+
+// The coordinates file beside the data file, or the one --coords names,
+// into the search. One that cannot be used is told on one line; the
+// queries are answered either way, and the exit status does not change.
+void LoadCoordinates(const CliOptions& options, CCliSearch& search) {
+    const bool named = !options.coordsFile.empty();
+    const std::string path = named ? options.coordsFile : CoordinatesPathFor(options.dataFile);
+    CCoordinatesFile file = ReadCoordinatesFile(path, FileSize(options.dataFile), named);
+    if (file.state == CCoordinatesFile::State::unusable) {
+        CTextOutput err(stderr, options.raw, "GB18030");
+        err.WritePlain("kelvaro-query: ");
+        err.Write(kCoordinatesMsgUnusable);
+        WritePath(err, path);
+        err.Write("”：" + file.reason.Bytes() + "。");
+        err.WritePlain("\n");
+        return;
+    }
+    try {
+        search.SetStationLocations(CStationLocations(search, file.locationOfName));
+    } catch (const std::bad_alloc&) {
+        // Without the locations the queries are answered as without a file.
+    }
 }
 
 int RunListing(const CliOptions& options, const CRouteTable& table) {
@@ -100,5 +133,6 @@ int main(int argc, char** argv) {
         return RunListing(options, search);
     }
     if (options.mode == CliOptions::Mode::find) return RunFind(options, search);
+    LoadCoordinates(options, search);
     return RunQueries(options, search);
 }

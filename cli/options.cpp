@@ -12,16 +12,16 @@ namespace {
 // list of formats that the window's open dialog shows too, and after them.
 const char kUsageBeforeOsmEndings[] =
     "usage: kelvaro-query [--max-changes N] [--plans [--top N] [--json]] [--raw] [--encoding NAME]\n"
-    "                     DATAFILE START END\n"
+    "                     [--coords FILE] DATAFILE START END\n"
     "       kelvaro-query --batch [--max-changes N] [--plans [--top N] [--json]] [--raw]\n"
-    "                     [--encoding NAME] DATAFILE\n"
+    "                     [--encoding NAME] [--coords FILE] DATAFILE\n"
     "       kelvaro-query --dump [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --stations [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --find TEXT [--raw] [--encoding NAME] DATAFILE\n"
-    "       kelvaro-query --import-gtfs FEED [-o OUTFILE] [--encoding NAME]\n"
-    "       kelvaro-query --import-cptond FOLDER... [-o OUTFILE] [--encoding NAME]\n"
-    "       kelvaro-query --import-osm FILE [-o OUTFILE] [--encoding NAME] [--osm-routes LIST]\n"
-    "                     [--osm-name-keys LIST]\n"
+    "       kelvaro-query --import-gtfs FEED [-o OUTFILE] [--geojson FILE] [--encoding NAME]\n"
+    "       kelvaro-query --import-cptond FOLDER... [-o OUTFILE] [--geojson FILE] [--encoding NAME]\n"
+    "       kelvaro-query --import-osm FILE [-o OUTFILE] [--geojson FILE] [--encoding NAME]\n"
+    "                     [--osm-routes LIST] [--osm-name-keys LIST]\n"
     "       kelvaro-query --help | --version\n"
     "\n"
     "  START and END each name a station, or a route when they begin with \"$\".\n"
@@ -42,6 +42,10 @@ const char kUsageBeforeOsmEndings[] =
     "                   that is not pinyin finds the entries beginning with it\n"
     "  --raw            arguments and output are the data file's bytes unchanged\n"
     "  --encoding NAME  the data file's encoding (default: detected, GBK, UTF-8 or UTF-16)\n"
+    "  --coords FILE    the stations' coordinates (GeoJSON points named like the stations);\n"
+    "                   default: the data file's name with .geojson for its ending, read\n"
+    "                   when it exists; a file that cannot be used is reported on one line\n"
+    "                   and the data answers as without it\n"
     "  --import-gtfs    converts the GTFS feed FEED (a folder of .txt tables, or a .zip of them)\n"
     "                   into a data file, written to OUTFILE or standard output\n"
     "  --import-cptond  converts one city's CPTOND-2025 shapefile folders (bus, metro)\n"
@@ -50,6 +54,9 @@ const char kUsageBeforeOsmEndings[] =
     "                   (";
 const char kUsageAfterOsmEndings[] =
     ") in the same way\n"
+    "  --geojson FILE   where an import writes its coordinates file (each station's mean\n"
+    "                   location); default: beside OUTFILE with .geojson for its ending,\n"
+    "                   none when writing to standard output\n"
     "  --osm-routes LIST     route=* values that make lines, comma-separated (default\n"
     "                        bus,trolleybus,minibus,share_taxi,tram,light_rail,subway,monorail)\n"
     "  --osm-name-keys LIST  tags a name is taken from, first found wins (default\n"
@@ -160,6 +167,12 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
                 error = "-o needs a file name";
                 return false;
             }
+        } else if (arg == "--geojson" || arg == "--coords") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = arg + " needs a file name";
+                return false;
+            }
+            (arg == "--geojson" ? options.geojsonFile : options.coordsFile) = args[++i];
         } else if (arg == "--raw") {
             options.raw = true;
         } else if (arg == "--plans") {
@@ -198,6 +211,14 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
                            options.mode == Mode::importOsm;
     if (!options.outFile.empty() && !importing) {
         error = "-o is only for --import-gtfs, --import-cptond and --import-osm";
+        return false;
+    }
+    if (!options.geojsonFile.empty() && !importing) {
+        error = "--geojson is only for --import-gtfs, --import-cptond and --import-osm";
+        return false;
+    }
+    if (!options.coordsFile.empty() && options.mode != Mode::query && options.mode != Mode::batch) {
+        error = "--coords is only for queries and --batch";
         return false;
     }
     if ((!options.osmRoutes.empty() || !options.osmNameKeys.empty()) && options.mode != Mode::importOsm) {

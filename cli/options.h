@@ -21,6 +21,12 @@ struct CliOptions {
     bool encodingGiven = false;
     std::string dataFile;  // the GTFS feed for importGtfs, the OSM file for importOsm
     std::string outFile;   // importGtfs, importCptond, importOsm: -o, empty for standard output
+    // The imports: --geojson, the coordinates file's path; empty for the one
+    // beside OUTFILE (none when writing to standard output).
+    std::string geojsonFile;
+    // query, batch: --coords, the coordinates file's path; empty for the one
+    // beside the data file.
+    std::string coordsFile;
     std::vector<std::string> folders;  // importCptond: the city's folders, in order
     std::vector<std::string> osmRoutes;    // importOsm: --osm-routes, empty for the default
     std::vector<std::string> osmNameKeys;  // importOsm: --osm-name-keys, empty for the default

@@ -79,7 +79,19 @@ void CRouteSearch::AnswerQuery(const CString& strOldStart, const CString& strOld
 // a table emptied and loaded anew to the same count.
 bool CRouteSearch::TableChangedSinceAnswer() const {
     CRouteTableLock lock(GetTableLock());
-    return m_bAnswered && (GetGeneration() != m_nAnsweredGeneration || GetRouteCount() != m_nAnsweredRouteCount);
+    return m_bAnswered && (GetGeneration() != m_nAnsweredGeneration || GetRouteCount() != m_nAnsweredRouteCount ||
+                           m_nLocationsSerial != m_nAnsweredLocationsSerial);
+}
+
+void CRouteSearch::SetStationLocations(CStationLocations locations) {
+    CRouteTableLock lock(GetTableLock());
+    m_stationLocations = std::move(locations);
+    m_nLocationsGeneration = GetGeneration();
+    ++m_nLocationsSerial;
+}
+
+const CStationLocations& CRouteSearch::GetStationLocations() const {
+    return m_nLocationsGeneration == GetGeneration() ? m_stationLocations : m_noLocations;
 }
 
 void CRouteSearch::AnswerChangedQuery() {
@@ -87,6 +99,7 @@ void CRouteSearch::AnswerChangedQuery() {
     m_bAnswered = true;
     m_nAnsweredGeneration = GetGeneration();
     m_nAnsweredRouteCount = GetRouteCount();
+    m_nAnsweredLocationsSerial = m_nLocationsSerial;
     m_strResult.Empty();
     m_planAnswer = CPlanAnswer();
     const int nStartMarker = FindRouteMarker(m_strStart), nEndMarker = FindRouteMarker(m_strEnd);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "geo/station_locations.h"
 #include "route/route_table.h"
 #include "search/common/search_kinds.h"
 #include "search/index/route_index.h"
@@ -68,6 +69,14 @@ public:
     // loader waits at its next append.
     void AnswerChangedQuery();
 
+    // The stations' locations, from the data file's coordinates file: set by
+    // whoever loads the table once the load is complete, and held for that
+    // table only, so emptying the table (another file opened) drops them.
+    // A change of locations makes the next query search again. Without a
+    // usable coordinates file no station has a location (IsOn() is false).
+    void SetStationLocations(CStationLocations locations);
+    const CStationLocations& GetStationLocations() const;
+
     // The ranked plans of the last changed query as data, for writers other
     // than the result text; bRanked is false when the ranked search did not
     // answer it (the mode is off, a route at either end, a message).
@@ -107,6 +116,13 @@ private:
     bool m_bAnswered = false;
     unsigned long m_nAnsweredGeneration = 0;
     int m_nAnsweredRouteCount = 0;
+    unsigned long m_nAnsweredLocationsSerial = 0;
+    // The locations and the table's generation they belong to; the serial
+    // counts every change of them.
+    CStationLocations m_stationLocations;
+    CStationLocations m_noLocations;
+    unsigned long m_nLocationsGeneration = 0;
+    unsigned long m_nLocationsSerial = 0;
     // Derived from the table and brought up to date at the start of every
     // indexed search, under the table's lock.
     CRouteIndex m_routeIndex;

@@ -29,6 +29,7 @@ LAYERS = [
     ["framework/core"],
     ["framework/win32"],
     ["route"],
+    ["geo"],
     ["search"],
     ["picture"],
     ["import/common"],

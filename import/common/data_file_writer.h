@@ -20,6 +20,16 @@ struct CDataFileCounts {
     long charactersReplaced = 0;  // characters written as "?", counted once per distinct name
 };
 
+// The stations as the file holds them: distinct names after encoding, in
+// order of first appearance (the order kelvaro-query --stations lists).
+struct CDataFileStations {
+    static constexpr std::uint32_t kNotWritten = UINT32_MAX;
+    std::vector<std::uint32_t> fileStationOf;  // by station index: its file station, or kNotWritten
+    std::vector<std::string> names;            // by file station: the name written, back in UTF-8
+};
+
 // Appends the file's bytes to output (cleared first). stationNames are UTF-8.
+// fileStations, when given, receives the stations as written.
 CDataFileCounts WriteDataFile(const std::vector<CDataFileLine>& lines, const std::vector<std::string>& stationNames,
-                              const EncodeFunction& encode, std::string& output);
+                              const EncodeFunction& encode, std::string& output,
+                              CDataFileStations* fileStations = nullptr);

@@ -87,22 +87,27 @@ bool IsBlankName(std::string_view text) {
     return true;
 }
 
-std::string EncodeName(const std::string& utf8Name, const EncodeFunction& encode, long& replaced) {
+std::string EncodeName(const std::string& utf8Name, const EncodeFunction& encode, long& replaced,
+                       std::string* asWritten) {
     std::string encoded;
+    if (asWritten != nullptr) *asWritten = utf8Name;
     if (!HasUnreadableByte(utf8Name) && encode(utf8Name, encoded)) return encoded;
     encoded.clear();
+    if (asWritten != nullptr) asWritten->clear();
     std::string one;
     std::string oneEncoded;
     for (std::size_t pos = 0; pos < utf8Name.size();) {
         const std::size_t start = pos;
         const char32_t c = utf8::Next(utf8Name, pos);
         one.assign(utf8Name, start, pos - start);
-        if (!IsUnreadableInDataFile(c) && encode(one, oneEncoded)) {
+        const bool kept = !IsUnreadableInDataFile(c) && encode(one, oneEncoded);
+        if (kept) {
             encoded += oneEncoded;
         } else {
             encoded += '?';
             ++replaced;
         }
+        if (asWritten != nullptr) *asWritten += kept ? one : std::string("?");
     }
     return encoded;
 }

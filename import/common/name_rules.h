@@ -21,5 +21,7 @@ using EncodeFunction = std::function<bool(const std::string& utf8, std::string& 
 
 // The name in the output encoding, each code point that has no form there,
 // and NUL and U+001A, which the data file's reader would not give back,
-// written as "?"; replaced counts those code points.
-std::string EncodeName(const std::string& utf8Name, const EncodeFunction& encode, long& replaced);
+// written as "?"; replaced counts those code points. asWritten, when given,
+// receives the name as written, back in UTF-8: the name with the same "?".
+std::string EncodeName(const std::string& utf8Name, const EncodeFunction& encode, long& replaced,
+                       std::string* asWritten = nullptr);

@@ -7,9 +7,7 @@
 
 namespace {
 
-constexpr double kEarthRadiusMetres = 6371000.0;
 constexpr double kSameStationMetres = 500.0;
-constexpr double kPi = 3.14159265358979323846;
 
 bool Near(const CNamedPlace& a, const CNamedPlace& b) {
     if (!a.located || !b.located) return true;
@@ -52,14 +50,9 @@ bool OnGrid(const CNamedPlace& place) {
 }
 
 CCell CellOf(std::uint32_t group, const CNamedPlace& place) {
-    const double toRadians = kPi / 180.0;
-    const double latitude = place.latitude * toRadians;
-    const double longitude = place.longitude * toRadians;
-    const double x = kEarthRadiusMetres * std::cos(latitude) * std::cos(longitude);
-    const double y = kEarthRadiusMetres * std::cos(latitude) * std::sin(longitude);
-    const double z = kEarthRadiusMetres * std::sin(latitude);
+    const CSpacePoint point = PointInSpace(place.latitude, place.longitude);
     auto index = [](double metres) { return static_cast<std::int32_t>(std::floor(metres / kCellMetres)); };
-    return {group, index(x), index(y), index(z)};
+    return {group, index(point.x), index(point.y), index(point.z)};
 }
 
 // The clusters of one name: each cluster's first place and station, and the
@@ -134,16 +127,6 @@ private:
 
 }  // namespace
 
-double DistanceInMetres(double lat1, double lon1, double lat2, double lon2) {
-    const double toRadians = kPi / 180.0;
-    const double dLat = (lat2 - lat1) * toRadians;
-    const double dLon = (lon2 - lon1) * toRadians;
-    const double sinLat = std::sin(dLat / 2);
-    const double sinLon = std::sin(dLon / 2);
-    const double h = sinLat * sinLat + std::cos(lat1 * toRadians) * std::cos(lat2 * toRadians) * sinLon * sinLon;
-    return 2 * kEarthRadiusMetres * std::asin(std::sqrt(std::fmin(1.0, h)));
-}
-
 bool ParseCoordinate(std::string_view text, double limit, double& value) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return false;
@@ -151,10 +134,6 @@ bool ParseCoordinate(std::string_view text, double limit, double& value) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value) &&
            std::fabs(value) <= limit;
-}
-
-bool IsValidLocation(double latitude, double longitude) {
-    return latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180;
 }
 
 CStationClusters ClusterPlaces(const std::vector<CNamedPlace>& places) {
@@ -176,6 +155,10 @@ CStationClusters ClusterPlaces(const std::vector<CNamedPlace>& places) {
             grid.Add(group);
         }
         result.stationOfPlace.push_back(group.clusterStation[cluster]);
+        if (OnGrid(places[place])) {
+            result.locatedPlaces.push_back(
+                {group.clusterStation[cluster], places[place].latitude, places[place].longitude});
+        }
     }
     return result;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "geo/great_circle.h"
+
 // A place as the clustering sees it: its name after NormalizeName, and its
 // location when it has a valid one.
 struct CNamedPlace {
@@ -18,21 +20,23 @@ struct CNamedPlace {
     bool located = false;
 };
 
+// A place with a valid location and the station it joined.
+struct CPlaceLocation {
+    std::uint32_t station = 0;
+    double latitude = 0;
+    double longitude = 0;
+};
+
 struct CStationClusters {
     std::vector<std::uint32_t> stationOfPlace;  // by place, in the order given
+    std::vector<CPlaceLocation> locatedPlaces;  // the located places, in the order given
     std::vector<std::string> names;             // by station, UTF-8
     long namesSplit = 0;                        // names given to more than one station
 };
 
-// Great-circle distance in metres on a sphere of radius 6,371,000 m.
-double DistanceInMetres(double lat1, double lon1, double lat2, double lon2);
-
 // A coordinate as feeds write it: a decimal number, blanks (space, tab)
 // allowed around it, within -limit..limit. False for anything else.
 bool ParseCoordinate(std::string_view text, double limit, double& value);
-
-// True for a latitude within -90..90 and a longitude within -180..180.
-bool IsValidLocation(double latitude, double longitude);
 
 // Within one name, each place (in the order given) joins the first cluster,
 // in order of creation, whose first place lies within 500 m; a place without

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "import/common/coordinates_output.h"
 #include "import/common/data_file_writer.h"
 #include "import/common/line_names.h"
 #include "import/common/station_clusters.h"
@@ -46,7 +47,7 @@ void NameLines(const std::vector<const CDirection*>& directions, std::vector<CDa
 
 CCptondSummary ImportCptondFolders(const std::vector<std::string>& folders, const EncodeFunction& encode,
                                    std::string& output, const StopFunction& shouldStop,
-                                   CImportProgress* progress) {
+                                   CImportProgress* progress, std::string* coordinates) {
     CCityRecords city;
     // Progress counts folders read.
     if (progress != nullptr) progress->AddTotal(folders.size());
@@ -82,7 +83,9 @@ CCptondSummary ImportCptondFolders(const std::vector<std::string>& folders, cons
     summary.namesSplit = clusters.namesSplit;
     summary.recordsWithoutStopId = city.recordsWithoutStopId;
     summary.records = city.records;
-    const CDataFileCounts counts = WriteDataFile(lines, clusters.names, encode, output);
+    CDataFileStations fileStations;
+    const CDataFileCounts counts = WriteDataFile(lines, clusters.names, encode, output, &fileStations);
+    if (coordinates != nullptr) *coordinates = CoordinatesOfImport(clusters.locatedPlaces, fileStations);
     summary.stations = counts.stations;
     summary.charactersReplaced = counts.charactersReplaced;
     return summary;

@@ -26,8 +26,9 @@ struct CCptondSummary {
 // file's bytes. Throws CCptondError for a folder that cannot be read or
 // converted. shouldStop is asked before each folder and once they are read;
 // CImportStopped leaves when it answers true. progress, when given,
-// counts the folders read.
+// counts the folders read. coordinates, when given, receives the coordinates
+// file's bytes: the mean location of each station's stop records.
 CCptondSummary ImportCptondFolders(const std::vector<std::string>& folders, const EncodeFunction& encode,
                                    std::string& output, const StopFunction& shouldStop = {},
-                                   CImportProgress* progress = nullptr);
+                                   CImportProgress* progress = nullptr, std::string* coordinates = nullptr);
 

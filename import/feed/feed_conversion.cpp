@@ -31,7 +31,7 @@ CConversion ConvertGtfsFeed(const std::string& path, const EncodeFunction& encod
     CConversion conversion;
     try {
         const std::unique_ptr<CFeedSource> feed = StoppableFeed(OpenFeed(path), shouldStop, progress);
-        conversion.message = DescribeGtfsSummary(ImportGtfsFeed(*feed, encode, conversion.bytes));
+        conversion.message = DescribeGtfsSummary(ImportGtfsFeed(*feed, encode, conversion.bytes, &conversion.coordinates));
         conversion.converted = true;
         if (progress != nullptr) progress->Finish();
     } catch (const CGtfsError& error) {
@@ -45,7 +45,8 @@ CConversion ConvertCptondFolders(const std::vector<std::string>& folders, const 
     CConversion conversion;
     try {
         conversion.message =
-            DescribeCptondSummary(ImportCptondFolders(folders, encode, conversion.bytes, shouldStop, progress));
+            DescribeCptondSummary(ImportCptondFolders(folders, encode, conversion.bytes, shouldStop, progress,
+                                                  &conversion.coordinates));
         conversion.converted = true;
         if (progress != nullptr) progress->Finish();
     } catch (const CCptondError& error) {
@@ -57,7 +58,7 @@ CConversion ConvertCptondFolders(const std::vector<std::string>& folders, const 
 CConversion ConvertOsmFile(const std::string& path, const COsmImportOptions& options, const EncodeFunction& encode) {
     CConversion conversion;
     try {
-        conversion.message = DescribeOsmSummary(ImportOsmFile(path, options, encode, conversion.bytes));
+        conversion.message = DescribeOsmSummary(ImportOsmFile(path, options, encode, conversion.bytes, &conversion.coordinates));
         conversion.converted = true;
         if (options.progress != nullptr) options.progress->Finish();
     } catch (const COsmError& error) {

@@ -21,6 +21,7 @@ extern const char* const kImportMsgNothingToWrite;
 struct CConversion {
     bool converted = false;  // bytes holds at least one line
     std::string bytes;
+    std::string coordinates;  // the coordinates file's bytes (geo/coordinates_writer.h)
     CImportMessage message;
 };
 

@@ -1,6 +1,7 @@
 // The import from tables to text: line names, then writing.
 #include "import/gtfs/gtfs_import.h"
 
+#include "import/common/coordinates_output.h"
 #include "import/common/data_file_writer.h"
 #include "import/common/line_names.h"
 #include "import/gtfs/feed_tables.h"
@@ -30,12 +31,14 @@ std::vector<std::string> LineNames(const CFeedTables& tables, const std::vector<
 
 }  // namespace
 
-CImportSummary ImportGtfsFeed(CFeedSource& feed, const EncodeFunction& encode, std::string& output) {
+CImportSummary ImportGtfsFeed(CFeedSource& feed, const EncodeFunction& encode, std::string& output,
+                              std::string* coordinates) {
     CFeedTables tables;
     ReadFeedTables(feed, tables);
     CTripSequences sequences;
-    ReadTripSequences(feed, tables, PlacesOfStops(tables), sequences);
-    const CStationNames stations = NameStations(tables, sequences.placeNamed);
+    const std::vector<std::uint32_t> placeOfStop = PlacesOfStops(tables);
+    ReadTripSequences(feed, tables, placeOfStop, sequences);
+    const CStationNames stations = NameStations(tables, sequences.placeNamed, placeOfStop);
     const std::vector<CRouteLine> lines = BuildRouteLines(tables, sequences);
     if (lines.empty()) throw CGtfsError(CGtfsError::noLines, std::string());
     const std::vector<std::string> lineNames = LineNames(tables, lines);
@@ -52,7 +55,9 @@ CImportSummary ImportGtfsFeed(CFeedSource& feed, const EncodeFunction& encode, s
         fileLines[i].name = lineNames[i];
         for (const std::uint32_t place : lines[i].places) fileLines[i].stations.push_back(stations.stationOfPlace[place]);
     }
-    const CDataFileCounts counts = WriteDataFile(fileLines, stations.names, encode, output);
+    CDataFileStations fileStations;
+    const CDataFileCounts counts = WriteDataFile(fileLines, stations.names, encode, output, &fileStations);
+    if (coordinates != nullptr) *coordinates = CoordinatesOfImport(stations.locatedPlaces, fileStations);
     summary.stations = counts.stations;
     summary.charactersReplaced = counts.charactersReplaced;
     return summary;

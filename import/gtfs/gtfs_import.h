@@ -21,5 +21,8 @@ struct CImportSummary {
 
 // Converts the feed; output receives the data file's bytes. Throws
 // CGtfsError for a feed that cannot be read or converted, and for one that
-// gives no line at all (an empty data file is no conversion).
-CImportSummary ImportGtfsFeed(CFeedSource& feed, const EncodeFunction& encode, std::string& output);
+// gives no line at all (an empty data file is no conversion). coordinates,
+// when given, receives the coordinates file's bytes: the mean location of
+// each station's stops.
+CImportSummary ImportGtfsFeed(CFeedSource& feed, const EncodeFunction& encode, std::string& output,
+                              std::string* coordinates = nullptr);

@@ -14,7 +14,8 @@ std::string PlaceName(const CFeedTables& tables, std::uint32_t place) {
 
 }  // namespace
 
-CStationNames NameStations(const CFeedTables& tables, const std::vector<bool>& placeNamed) {
+CStationNames NameStations(const CFeedTables& tables, const std::vector<bool>& placeNamed,
+                           const std::vector<std::uint32_t>& placeOfStop) {
     std::vector<CNamedPlace> places;
     std::vector<std::uint32_t> stopOfPlace;
     for (std::uint32_t stop = 0; stop < tables.stops.size(); ++stop) {
@@ -29,5 +30,11 @@ CStationNames NameStations(const CFeedTables& tables, const std::vector<bool>& p
     for (std::size_t i = 0; i < stopOfPlace.size(); ++i) result.stationOfPlace[stopOfPlace[i]] = clusters.stationOfPlace[i];
     result.names = std::move(clusters.names);
     result.namesSplit = clusters.namesSplit;
+    for (std::uint32_t stop = 0; stop < tables.stops.size(); ++stop) {
+        const CFeedStop& feedStop = tables.stops[stop];
+        const std::uint32_t station = result.stationOfPlace[placeOfStop[stop]];
+        if (station == CStationNames::kNoStation || !feedStop.located) continue;
+        result.locatedPlaces.push_back({station, feedStop.latitude, feedStop.longitude});
+    }
     return result;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "framework/core/file_stream.h"
+#include "import/common/coordinates_output.h"
 #include "import/common/data_file_writer.h"
 #include "import/common/line_names.h"
 #include "import/osm/osm_error.h"
@@ -72,7 +73,7 @@ COsmImportOptions DefaultOsmImportOptions() {
 }
 
 COsmImportSummary ImportOsmData(std::string_view file, const COsmImportOptions& options, const EncodeFunction& encode,
-                                std::string& output) {
+                                std::string& output, std::string* coordinates) {
     // Progress: the file's bytes once per pass, three passes, counted as
     // each pass takes them in.
     if (options.progress != nullptr) options.progress->AddTotal(3 * static_cast<std::uint64_t>(file.size()));
@@ -106,7 +107,9 @@ COsmImportSummary ImportOsmData(std::string_view file, const COsmImportOptions& 
     MakeLineNamesDistinct(names, relationIds);
     for (std::size_t i = 0; i < lines.size(); ++i) lines[i].name = std::move(names[i]);
 
-    const CDataFileCounts counts = WriteDataFile(lines, stations.names, encode, output);
+    CDataFileStations fileStations;
+    const CDataFileCounts counts = WriteDataFile(lines, stations.names, encode, output, &fileStations);
+    if (coordinates != nullptr) *coordinates = CoordinatesOfImport(stations.locatedPlaces, fileStations);
     summary.routesWritten = static_cast<long>(lines.size());
     summary.stations = counts.stations;
     summary.charactersReplaced = counts.charactersReplaced;
@@ -114,7 +117,7 @@ COsmImportSummary ImportOsmData(std::string_view file, const COsmImportOptions& 
 }
 
 COsmImportSummary ImportOsmFile(const std::string& path, const COsmImportOptions& options,
-                                const EncodeFunction& encode, std::string& output) {
+                                const EncodeFunction& encode, std::string& output, std::string* coordinates) {
     const std::string file = ReadWholeFile(path);
-    return ImportOsmData(file, options, encode, output);
+    return ImportOsmData(file, options, encode, output, coordinates);
 }

@@ -36,11 +36,12 @@ struct COsmImportSummary {
 
 // Converts the file's bytes (PBF or XML, plain or compressed); output
 // receives the data file's bytes. Throws COsmError when the bytes are not a
-// whole OSM file.
+// whole OSM file. coordinates, when given, receives the coordinates file's
+// bytes: the mean location of each station's stops and platforms.
 COsmImportSummary ImportOsmData(std::string_view file, const COsmImportOptions& options, const EncodeFunction& encode,
-                                std::string& output);
+                                std::string& output, std::string* coordinates = nullptr);
 
 // Reads the whole file at path (UTF-8 on Windows) and converts it. Throws
 // COsmError, fileUnreadable included.
 COsmImportSummary ImportOsmFile(const std::string& path, const COsmImportOptions& options,
-                                const EncodeFunction& encode, std::string& output);
+                                const EncodeFunction& encode, std::string& output, std::string* coordinates = nullptr);

@@ -47,6 +47,22 @@ public:
         return named;
     }
 
+    // A node's location; a way's first node that has one; a stop area's
+    // first member node that has one; any other relation has none.
+    void Locate(const COsmRef& ref, CNamedPlace& named) const {
+        if (ref.type == OsmType::node) {
+            LocateNode(ref.id, named);
+        } else if (ref.type == OsmType::way) {
+            const COsmFoundObject* way = m_objects.Find(ref);
+            for (std::size_t i = 0; way != nullptr && i < way->nodes.size() && !LocateNode(way->nodes[i], named); ++i) {
+            }
+        } else if (const COsmStopArea* area = AreaOf(ref)) {
+            for (const COsmRef& member : area->members) {
+                if (member.type == OsmType::node && LocateNode(member.id, named)) break;
+            }
+        }
+    }
+
 private:
     const COsmStopArea* AreaOf(const COsmRef& ref) const {
         const auto area = m_areas.find(ref);
@@ -66,22 +82,6 @@ private:
         named.longitude = node->longitude;
         named.located = true;
         return true;
-    }
-
-    // A node's location; a way's first node that has one; a stop area's
-    // first member node that has one; any other relation has none.
-    void Locate(const COsmRef& ref, CNamedPlace& named) const {
-        if (ref.type == OsmType::node) {
-            LocateNode(ref.id, named);
-        } else if (ref.type == OsmType::way) {
-            const COsmFoundObject* way = m_objects.Find(ref);
-            for (std::size_t i = 0; way != nullptr && i < way->nodes.size() && !LocateNode(way->nodes[i], named); ++i) {
-            }
-        } else if (const COsmStopArea* area = AreaOf(ref)) {
-            for (const COsmRef& member : area->members) {
-                if (member.type == OsmType::node && LocateNode(member.id, named)) break;
-            }
-        }
     }
 
     const COsmRelations& m_relations;
@@ -120,6 +120,9 @@ COsmStations NameStations(const COsmRelations& relations, const COsmObjects& obj
     std::unordered_map<COsmRef, std::uint32_t, COsmRefHash> placeIndex;
     std::vector<CPlace> places;
     std::vector<std::vector<std::uint32_t>> placesOfRoute;
+    // Each stop member once, in the order first met, with its place.
+    std::unordered_map<COsmRef, std::uint32_t, COsmRefHash> stopsMet;
+    std::vector<std::pair<COsmRef, std::uint32_t>> stopPlaces;
     COsmStations stations;
     for (const COsmRoute& route : relations.routes) {
         std::vector<std::uint32_t>& routePlaces = placesOfRoute.emplace_back();
@@ -134,6 +137,7 @@ COsmStations NameStations(const COsmRelations& relations, const COsmObjects& obj
             const auto inserted = placeIndex.emplace(place, static_cast<std::uint32_t>(places.size()));
             if (inserted.second) places.push_back({place, stop});
             routePlaces.push_back(inserted.first->second);
+            if (stopsMet.emplace(stop, inserted.first->second).second) stopPlaces.emplace_back(stop, inserted.first->second);
         }
     }
     const CPlaceNamer namer(relations, objects);
@@ -147,5 +151,12 @@ COsmStations NameStations(const COsmRelations& relations, const COsmObjects& obj
     }
     stations.names = std::move(clusters.names);
     stations.namesSplit = clusters.namesSplit;
+    for (const auto& [stop, place] : stopPlaces) {
+        CNamedPlace located;
+        namer.Locate(stop, located);
+        if (located.located && IsValidLocation(located.latitude, located.longitude)) {
+            stations.locatedPlaces.push_back({clusters.stationOfPlace[place], located.latitude, located.longitude});
+        }
+    }
     return stations;
 }

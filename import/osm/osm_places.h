@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "import/common/station_clusters.h"
 #include "import/osm/osm_objects.h"
 #include "import/osm/osm_relations.h"
 
@@ -17,6 +18,10 @@ struct COsmStations {
     std::vector<std::string> names;  // by station, UTF-8
     long namesSplit = 0;
     long missingStopMembers = 0;     // stop members whose object is not in the file
+    // Every stop member found and located (a stop, a platform), once, in
+    // the order first met, with its place's station: the stops and
+    // platforms gathered into each station.
+    std::vector<CPlaceLocation> locatedPlaces;
 };
 
 // Asks objects for everything the places of the routes' stops need: the

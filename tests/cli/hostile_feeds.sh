@@ -246,10 +246,10 @@ fi
 # within the limit); a longer one is named as too long.
 mkdir "$work/names"
 longest=$(printf 'n%.0s' $(seq 1 251)).txt
-"$tool" --import-gtfs "$work/lf" -o "$work/names/$longest" 2>/dev/null; status=$?
+"$tool" --import-gtfs "$work/lf" -o "$work/names/$longest" --geojson "$work/longest.geojson" 2>/dev/null; status=$?
 check "-o a 255-byte name: status" 0 "$status"
 check "-o a 255-byte name: written, nothing else left" "$longest" "$(ls "$work/names")"
-err=$("$tool" --import-gtfs "$work/lf" -o "$work/names/x$longest" 2>&1); status=$?
+err=$("$tool" --import-gtfs "$work/lf" -o "$work/names/x$longest" --geojson "$work/longest.geojson" 2>&1); status=$?
 check "-o a 256-byte name: status" 1 "$status"
 check "-o a 256-byte name: message" "kelvaro-query: 无法写入输出文件“$work/names/x$longest”：文件名太长。" "$err"
 check "-o a 256-byte name: nothing left" "$longest" "$(ls "$work/names")"
@@ -316,7 +316,8 @@ for signal in INT TERM HUP; do
   else
     check "SIG$signal during the write: ended by it" "$((128 + $(kill -l "$signal")))" "$status"
   fi
-  check "SIG$signal during the write: nothing left" "out.txt" "$(ls "$work/interrupted")"
+  # The coordinates file, written before the data file, may be there.
+  check "SIG$signal during the write: nothing left" "out.txt" "$(ls "$work/interrupted" | grep -v -x out.geojson)"
   [ "$status" -eq 0 ] || check "SIG$signal during the write: the target unchanged" old "$(cat "$work/interrupted/out.txt")"
   printf 'old' >"$work/interrupted/out.txt"
 done

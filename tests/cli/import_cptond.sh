@@ -28,7 +28,7 @@ expected=$(printf '%s\r\n' '1(火车站--大学城) 火车站 人民广场 市�
 check "bus and metro: status" 0 "$status"
 check "bus and metro: summary" "kelvaro-query: 转换完成：线路 5 条，跳过线路 1 条（不到两个站），停运线路 1 条，站点 10 个，按距离分开的同名站名 1 个，换成“?”的字符 1 个，没有 stop_id 的记录 2 条。" "$err"
 check "bus and metro: GBK with CR LF" "$expected" "$(od -An -tx1 <"$work/city.txt")"
-check "nothing else left beside the file" "city.txt 数据 集" "$(ls "$work" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')"
+check "nothing else left beside the file but its coordinates" "city.geojson city.txt 数据 集" "$(ls "$work" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')"
 
 tool --import-cptond "$(p "$bus")" "$(p "$metro")" >"$work/stdout.txt" 2>/dev/null
 check "to standard output: the same bytes" "$expected" "$(od -An -tx1 <"$work/stdout.txt")"

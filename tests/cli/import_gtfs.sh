@@ -28,7 +28,7 @@ out="$work/输出 文件夹/小镇.txt"
 tool --import-gtfs "$(p "$feed")" -o "$(p "$out")" 2>/dev/null; status=$?
 check "to a file: status" 0 "$status"
 check "to a file: the same bytes" "$expected" "$(od -An -tx1 <"$out")"
-check "to a file: nothing else left in the folder" "小镇.txt" "$(ls "$work/输出 文件夹")"
+check "to a file: nothing else left in the folder but the coordinates" "小镇.geojson 小镇.txt" "$(ls "$work/输出 文件夹" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')"
 
 utf8=$(tool --import-gtfs "$(p "$feed")" --encoding UTF-8 2>/dev/null | head -n 2 | tail -n 1)
 check "UTF-8 output keeps every character" "$(printf 'Harbour_Line Main_St_2 港口＄码头 禾𪨶邨 E\r')" "$utf8"
@@ -55,7 +55,7 @@ err=$(tool --import-gtfs "$(p "$work/bad")" -o "$(p "$work/kept.txt")" 2>&1); st
 check "bad feed: status" 1 "$status"
 check "bad feed: message" "kelvaro-query: stop_times.txt 第 3 行：stop_sequence 不是非负整数：“two”。" "$err"
 check "bad feed: existing file untouched" "old bytes" "$(cat "$work/kept.txt")"
-check "bad feed: no temporary file" "" "$(ls "$work" | grep -v -x -e kept.txt -e bad -e stdout.txt -e stderr.txt -e '输出 文件夹' -e feed.zip -e from_zip.txt)"
+check "bad feed: no temporary file" "" "$(ls "$work" | grep -v -x -e kept.txt -e bad -e stdout.txt -e stderr.txt -e '输出 文件夹' -e feed.zip -e from_zip.txt -e from_zip.geojson)"
 tool --import-gtfs "$(p "$work/bad")" -o "$(p "$work/never.txt")" 2>/dev/null
 check "bad feed: no new file" "no" "$([ -e "$work/never.txt" ] && echo yes || echo no)"
 
@@ -83,7 +83,8 @@ fi
 
 err=$(tool --import-gtfs "$(p "$feed")" -o "$(p "$work/no such folder/x.txt")" 2>&1); status=$?
 check "output folder missing: status" 1 "$status"
-check "output folder missing: message" "kelvaro-query: 无法写入输出文件“$(p "$work/no such folder/x.txt")”：文件夹不存在。" "$err"
+# The coordinates file is written first, so its message comes first.
+check "output folder missing: message" "kelvaro-query: 无法写入坐标文件“$(p "$work/no such folder/x.geojson")”：文件夹不存在。" "$err"
 
 err=$(tool --import-gtfs "$(p "$feed")" -o "$(p "$work")" 2>&1); status=$?
 check "output is a folder: status" 1 "$status"
@@ -92,5 +93,32 @@ tool --import-gtfs "$(p "$feed")" --encoding NO-SUCH >/dev/null 2>&1; check "unk
 tool --import-gtfs >/dev/null 2>&1; check "no feed is wrong usage" 2 $?
 tool --dump -o x "$src/samples/bus.txt" >/dev/null 2>&1; check "-o only with --import-gtfs" 2 $?
 tool --import-gtfs "$(p "$feed")" -o >/dev/null 2>&1; check "-o without a name" 2 $?
+
+# The coordinates file: to --geojson beside standard output, read back by
+# the queries; one that cannot be written fails the import and keeps the old
+# data file; one that cannot be used is one line, the answer unchanged.
+mkdir "$work/coords"
+tool --import-gtfs "$(p "$feed")" --geojson "$(p "$work/coords/town.geojson")" >"$work/coords/town.txt" 2>/dev/null
+check "--geojson beside standard output: status" 0 $?
+check "--geojson: the stations' first feature" \
+  '{"type":"Feature","geometry":{"type":"Point","coordinates":[121.517000,25.047833]},"properties":{"name":"火车站"}},' \
+  "$(sed -n 2p "$work/coords/town.geojson")"
+answer=$(tool "$(p "$work/coords/town.txt")" 火车站 市政府 2>&1); status=$?
+check "a usable coordinates file: status" 0 "$status"
+check "a usable coordinates file: the answer as before" "1_1 路可直达" "$(printf '%s' "$answer" | tr -d '\r')"
+echo 'not json' >"$work/coords/town.geojson"
+answer=$(tool "$(p "$work/coords/town.txt")" 火车站 市政府 2>"$work/coords/err"); status=$?
+check "an unusable coordinates file: status" 0 "$status"
+check "an unusable coordinates file: the answer" "1_1 路可直达" "$(printf '%s' "$answer" | tr -d '\r')"
+check "an unusable coordinates file: one line" \
+  "kelvaro-query: 无法使用坐标文件“$(p "$work/coords/town.geojson")”：第 1 行不是有效的 JSON。" "$(tr -d '\r' <"$work/coords/err")"
+echo old >"$work/coords/kept.txt"
+err=$(tool --import-gtfs "$(p "$feed")" -o "$(p "$work/coords/kept.txt")" --geojson "$(p "$work/coords/none/x.geojson")" 2>&1)
+check "coordinates that cannot be written: status" 1 $?
+check "coordinates that cannot be written: message" \
+  "kelvaro-query: 无法写入坐标文件“$(p "$work/coords/none/x.geojson")”：文件夹不存在。" "$err"
+check "coordinates that cannot be written: the data file kept" old "$(cat "$work/coords/kept.txt")"
+tool --dump --geojson x "$src/samples/bus.txt" >/dev/null 2>&1; check "--geojson only with an import" 2 $?
+tool --import-gtfs "$(p "$feed")" --coords x >/dev/null 2>&1; check "--coords only with queries" 2 $?
 
 finish

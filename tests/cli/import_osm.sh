@@ -32,7 +32,7 @@ for form in osm osm.pbf osm.gz osm.bz2; do
   check "$form to a file: status" 0 "$status"
   check "$form to a file: the same bytes" "$expected" "$(od -An -tx1 <"$out")"
 done
-check "nothing else left in the output folder" "小镇 osm.bz2.txt 小镇 osm.gz.txt 小镇 osm.pbf.txt 小镇 osm.txt" \
+check "nothing else left in the output folder, each beside its coordinates file" "小镇 osm.bz2.geojson 小镇 osm.bz2.txt 小镇 osm.geojson 小镇 osm.gz.geojson 小镇 osm.gz.txt 小镇 osm.pbf.geojson 小镇 osm.pbf.txt 小镇 osm.txt" \
   "$(ls "$work/输出 文件夹" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')"
 # The kind is told by the bytes, not by the name.
 cp "$fixtures/small_town.osm.pbf" "$work/小镇 数据/named wrongly.osm"
@@ -129,7 +129,7 @@ if [ "$windows" -eq 0 ] && ! ldd "$tool" 2>/dev/null | grep -q -e libasan -e lib
       fail=1
     fi
   done
-  rm "$work/big.pbf" "$work/big.osm" "$work/big.txt" "$work/peak"
+  rm "$work/big.pbf" "$work/big.osm" "$work/big.txt" "$work/big.geojson" "$work/peak"
   # One value of 100 MB in 400 MB of address space: the XML parser runs out
   # of memory, which is said as such, not as malformed XML.
   python3 -c 'import sys; sys.stdout.write("<osm version=\"0.6\"><node id=\"1\" lat=\"1\" lon=\"2\"><tag k=\"name\" v=\"" +

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "geo/coordinates_file.h"
 #include "cli/cli_search.h"
 #include "cli/import_messages.h"
 #include "import/cptond/cptond_messages.h"
@@ -148,6 +149,9 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
         "程序遇到无法继续的错误，即将退出。",
         // A feed opened from the window, and its network saved.
         "无法开始导入线路数据", "无法保存数据文件“", "（正在导入…）", "保存为数据文件...",
+        // A coordinates file that cannot be used, and its reasons of its own.
+        kCoordinatesMsgUnusable, "不是有效的 JSON", "不是 GeoJSON 的 FeatureCollection", "嵌套超过 256 层",
+        "超出了数据文件所允许的大小",
     };
     for (CFileException::Cause cause : {CFileException::fileNotFound, CFileException::badPath,
                                         CFileException::accessDenied, CFileException::sharingViolation,
@@ -162,7 +166,7 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
           kImportMsgBadStopSequence, kImportMsgRowTooLong, kImportMsgTooManyFields, kImportMsgStrayByteOrderMark,
           kImportMsgTripTooLong, kImportMsgTableEncrypted, kImportMsgCompressionUnsupported, kImportMsgTableDamaged,
           kImportMsgDuplicateTable, kImportMsgNoLines, kImportMsgCannotWriteStandardOutput, kImportMsgNothingToWrite,
-          kImportMsgOutputIsFeedFile, kImportMsgCannotWrite, kImportMsgSummary}) {
+          kImportMsgOutputIsFeedFile, kImportMsgCannotWrite, kImportMsgCannotWriteCoordinates, kImportMsgSummary}) {
         messages.push_back(message);
     }
     // kelvaro-query --import-cptond.
