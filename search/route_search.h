@@ -11,6 +11,7 @@
 #include "search/common/search_kinds.h"
 #include "search/index/route_index.h"
 #include "search/plans/plan_data.h"
+#include "search/plans/plan_strategy.h"
 #include "search/plans/route_shapes.h"
 
 class CRouteSearch : public CRouteTable, public CSearchHost {
@@ -33,6 +34,11 @@ public:
     bool m_bRankedPlans = false;
     int m_nPlanCount = 10;
     bool m_bRankedPlansChanged = false;
+    // The ranked plans' order and walking limit in metres (0 to
+    // kMaxWalkMetres; walks need station locations). Whoever changes either
+    // sets m_bRankedPlansChanged too.
+    PlanOrder m_planOrder = PlanOrder::changes;
+    int m_nWalkMetres = kDefaultWalkMetres;
 
     // The four search kinds: start text, end text (copies, markers
     // included), result text by reference. They take no lock of their own.
