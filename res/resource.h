@@ -12,6 +12,7 @@
 #define IDR_MAINFRAME 128                /* the application icon; the main window's shortcuts */
 #define IDR_MAIN_MENU 129
 #define IDD_SET_MAX_CHG_TIME 131
+#define IDD_WALK_DISTANCE 132
 
 #define IDC_START 1002                   /* start picker */
 #define IDC_END 1003                     /* end picker */
@@ -19,11 +20,16 @@
 #define IDC_SHOW 1006
 #define IDC_CLEAR 1007
 #define IDC_MAX_CHG_TIME_LIST 1010
+#define IDC_WALK_METRES 1011             /* the walking limit's edit box */
 
 #define ID_EXIT 32776
 #define ID_ABOUT 32777
 #define ID_SET_MAX_CHG_TIME 32784
 #define ID_FILE_SAVE_DATA 32785        /* an imported network saved as a data file */
 #define ID_RANKED_PLANS 32786          /* the ranked-plans mode, a check item */
+#define ID_PLAN_BY_CHANGES 32787       /* the ranked plans' order: radio items, first to last */
+#define ID_PLAN_BY_TIME 32788
+#define ID_PLAN_BY_WALK 32789
+#define ID_WALK_DISTANCE 32790         /* the walking-limit dialog */
 
 #endif

@@ -44,6 +44,10 @@ BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)
     ON_COMMAND(IDCANCEL, OnExit)
     ON_COMMAND(ID_SET_MAX_CHG_TIME, OnSetMaxChgTime)
     ON_COMMAND(ID_RANKED_PLANS, OnRankedPlans)
+    ON_COMMAND(ID_PLAN_BY_CHANGES, OnPlanByChanges)
+    ON_COMMAND(ID_PLAN_BY_TIME, OnPlanByTime)
+    ON_COMMAND(ID_PLAN_BY_WALK, OnPlanByWalk)
+    ON_COMMAND(ID_WALK_DISTANCE, OnWalkDistance)
     ON_COMMAND(ID_HELP, OnHelp)
     ON_CONTROL(CBN_EDITCHANGE, IDC_START, OnStartEditChange)
     ON_CONTROL(CBN_EDITCHANGE, IDC_END, OnEndEditChange)
@@ -63,6 +67,7 @@ BOOL CQueryDlg::OnInitDialog() {
     // Nothing to show or clear until a data file is being loaded.
     m_btnShow.EnableWindow(FALSE);
     m_btnClear.EnableWindow(FALSE);
+    ShowPlanSettingsInMenu();
     // Posted, so that a message about the file appears over the shown
     // window; should the queue refuse it, the file is opened now.
     if (!m_strStartupFile.IsEmpty() && !PostMessage(WM_OPEN_STARTUP_FILE, 0, 0)) OpenChosenFile(m_strStartupFile);

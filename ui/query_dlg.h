@@ -82,8 +82,13 @@ protected:
     void OnShow();
     void OnClear();
     void OnSetMaxChgTime();
-    // Switches the ranked-plans mode and its check mark.
+    // Switches the ranked-plans mode and its check mark; the plans' order
+    // and the walking limit (ui/plans_command.cpp).
     void OnRankedPlans();
+    void OnPlanByChanges();
+    void OnPlanByTime();
+    void OnPlanByWalk();
+    void OnWalkDistance();
     void OnHelp();
     // A picker's edit text changed: the suggestion list follows it.
     void OnStartEditChange();
@@ -120,6 +125,10 @@ private:
     void TakeFeedImport(unsigned nSerial);
     void RestoreTitleAfterImport();
     void EnableSaveCommand(bool bEnable);
+    void ChoosePlanOrder(PlanOrder order);
+    // The menu's check and radio marks and enabled items as the ranked
+    // settings stand.
+    void ShowPlanSettingsInMenu();
     CString m_strStartupFile;
     // Counts the opens; an import's outcome counts only while its open is
     // the newest.

@@ -20,4 +20,12 @@ public:
     // nCheck: MF_CHECKED or MF_UNCHECKED, with MF_BYCOMMAND or MF_BYPOSITION.
     // Answers the item's state before, or (DWORD)-1 when there is no such item.
     DWORD CheckMenuItem(UINT nIDCheckItem, UINT nCheck) { return ::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck); }
+    // Marks nIDCheck, by command, as the chosen one of the radio items
+    // nIDFirst to nIDLast; FALSE when they are not all there.
+    BOOL CheckMenuRadioItem(UINT nIDFirst, UINT nIDLast, UINT nIDCheck) {
+        return ::CheckMenuRadioItem(m_hMenu, nIDFirst, nIDLast, nIDCheck, MF_BYCOMMAND);
+    }
+    // nEnable: MF_ENABLED or MF_GRAYED, with MF_BYCOMMAND or MF_BYPOSITION.
+    // Answers the item's state before, or -1 when there is no such item.
+    BOOL EnableMenuItem(UINT nIDEnableItem, UINT nEnable) { return ::EnableMenuItem(m_hMenu, nIDEnableItem, nEnable); }
 };

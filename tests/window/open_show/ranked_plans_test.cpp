@@ -64,6 +64,53 @@ TEST_F(RankedPlansTest, StationQueriesAreRankedWhileCheckedAndOrdinaryAgainAfter
     ExitAndExpectCodeZero(m_program);
 }
 
+// The walking limit's dialog opens with the current limit, refuses what is
+// not a whole number from 0 to 2000 with a message and stays open, and
+// keeps what OK took for the next time. Choosing an order makes the next
+// Show search again; without coordinates every order answers alike.
+TEST_F(RankedPlansTest, TheWalkingLimitAndTheOrderAreTheRidersChoice) {
+    OpenAndWaitForLoad(FixturePath("../../samples/bus.txt"));
+    auto openDialog = [&] {
+        ::PostMessageW(m_program.MainWindow(), WM_COMMAND, MAKEWPARAM(ID_WALK_DISTANCE, 0), 0);
+        return WaitForWindow(m_program, L"步行距离");
+    };
+    auto metresShown = [](HWND hDialog) {
+        wchar_t text[32] = {};
+        ::GetWindowTextW(::GetDlgItem(hDialog, IDC_WALK_METRES), text, 32);
+        return std::wstring(text);
+    };
+    HWND hDialog = openDialog();
+    ASSERT_NE(hDialog, nullptr);
+    EXPECT_EQ(metresShown(hDialog), L"400");
+    for (const wchar_t* bad : {L"2001", L"", L"99999999"}) {
+        SCOPED_TRACE(Gbk(bad));
+        ::SendMessageW(::GetDlgItem(hDialog, IDC_WALK_METRES), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bad));
+        ClickButton(hDialog, IDOK);
+        HWND hMessage = WaitForWindow(m_program, L"提示");
+        ASSERT_NE(hMessage, nullptr) << "no message for a bad value";
+        EXPECT_TRUE(HasStaticTextContaining(hMessage, L"请输入 0 到 2000 之间的整数（米）。"));
+        ClickButton(hMessage, IDOK);
+        ASSERT_TRUE(WaitForNoWindow(m_program, L"提示"));
+        EXPECT_NE(FindProcessWindow(m_program.ProcessId(), L"步行距离"), nullptr) << "the dialog stays open";
+    }
+    ::SendMessageW(::GetDlgItem(hDialog, IDC_WALK_METRES), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2000"));
+    ClickButton(hDialog, IDOK);
+    ASSERT_TRUE(WaitForNoWindow(m_program, L"步行距离"));
+    hDialog = openDialog();
+    ASSERT_NE(hDialog, nullptr);
+    EXPECT_EQ(metresShown(hDialog), L"2000");
+    ClickButton(hDialog, IDCANCEL);
+    ASSERT_TRUE(WaitForNoWindow(m_program, L"步行距离"));
+
+    ChooseRankedPlans(m_program);
+    const std::wstring byChanges = Ask(m_program, L"火车站", L"机场");
+    for (int nCommand : {ID_PLAN_BY_TIME, ID_PLAN_BY_WALK, ID_PLAN_BY_CHANGES}) {
+        ::SendMessageW(m_program.MainWindow(), WM_COMMAND, MAKEWPARAM(nCommand, 0), 0);
+        EXPECT_EQ(PressShow(m_program), byChanges) << nCommand;
+    }
+    ExitAndExpectCodeZero(m_program);
+}
+
 // The answer as a rider sees it on a real network whose lines run one way:
 // ten plans of one change, some with parallel lines, and the line that
 // counts the rest.
