@@ -25,5 +25,6 @@
 #define ID_SET_MAX_CHG_TIME 32784
 #define ID_FILE_SAVE_DATA 32785        /* an imported network saved as a data file */
 #define ID_RANKED_PLANS 32786          /* the ranked-plans mode, a check item */
+#define ID_PLAN_PICTURE 32791          /* the picture window of the ranked plans */
 
 #endif

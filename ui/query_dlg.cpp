@@ -44,6 +44,7 @@ BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)
     ON_COMMAND(IDCANCEL, OnExit)
     ON_COMMAND(ID_SET_MAX_CHG_TIME, OnSetMaxChgTime)
     ON_COMMAND(ID_RANKED_PLANS, OnRankedPlans)
+    ON_COMMAND(ID_PLAN_PICTURE, OnPlanPicture)
     ON_COMMAND(ID_HELP, OnHelp)
     ON_CONTROL(CBN_EDITCHANGE, IDC_START, OnStartEditChange)
     ON_CONTROL(CBN_EDITCHANGE, IDC_END, OnEndEditChange)
@@ -95,6 +96,7 @@ void CQueryDlg::OnClear() {
     m_strEnd = "";
     m_strResult = "";
     UpdateData(FALSE);
+    FollowShownPlans(false);
 }
 
 void CQueryDlg::OnExit() {
