@@ -22,7 +22,9 @@ constexpr int kMinWidth = 320, kMinHeight = 240;
 // The dialog's font, 9 points at 96 dots an inch.
 constexpr double kControlFontSize = 12;
 
-bool ControlKeyDown() { return ::GetKeyState(VK_CONTROL) < 0; }
+// What Ctrl+C types: the copy is taken from the character rather than from
+// the key, so it follows the keyboard's own notion of Ctrl.
+constexpr WPARAM kCopyCharacter = 0x03;
 
 }  // namespace
 
@@ -32,6 +34,7 @@ BEGIN_MESSAGE_MAP(CPlanPictureWnd, CTopLevelWnd)
     ON_MESSAGE(WM_ERASEBKGND, OnEraseBackground)
     ON_MESSAGE(WM_CLOSE, OnCloseMessage)
     ON_MESSAGE(WM_KEYDOWN, OnKeyDown)
+    ON_MESSAGE(WM_CHAR, OnChar)
     ON_MESSAGE(WM_ACTIVATE, OnActivate)
     ON_MESSAGE(WM_LBUTTONDOWN, OnLeftButtonDown)
     ON_MESSAGE(WM_GETMINMAXINFO, OnGetMinMaxInfo)
@@ -149,8 +152,6 @@ void CPlanPictureWnd::OnChooserChange() {
 bool CPlanPictureWnd::HandleWindowKey(WPARAM wKey) {
     if (wKey == VK_ESCAPE) {
         Close();
-    } else if (wKey == 'C' && ControlKeyDown()) {
-        Copy();
     } else if (wKey == VK_TAB) {
         // The chooser is the window's one control: Tab and Shift+Tab both
         // reach it.
@@ -162,11 +163,15 @@ bool CPlanPictureWnd::HandleWindowKey(WPARAM wKey) {
 }
 
 // The chooser keeps its own keys (the arrows, and Esc while its list is
-// dropped); the window's keys reach the window, and their characters are
-// swallowed so that the control does not beep at them.
+// dropped); the window's keys reach the window, and the characters of Esc
+// and Tab are swallowed so that the control does not beep at them.
 bool CPlanPictureWnd::HandleChooserMessage(UINT nMessage, WPARAM wParam, LPARAM, LRESULT& lResult) {
     lResult = 0;
-    if (nMessage == WM_CHAR) return wParam == VK_ESCAPE || wParam == VK_TAB || wParam == 0x03;  // Ctrl+C
+    if (nMessage == WM_CHAR && wParam == kCopyCharacter) {
+        Copy();
+        return true;
+    }
+    if (nMessage == WM_CHAR) return wParam == VK_ESCAPE || wParam == VK_TAB;
     if (nMessage != WM_KEYDOWN) return false;
     if (m_cbChooser.SendMessage(CB_GETDROPPEDSTATE) != 0) return false;
     return HandleWindowKey(wParam);
@@ -223,6 +228,11 @@ LRESULT CPlanPictureWnd::OnCloseMessage(WPARAM, LPARAM) {
 
 LRESULT CPlanPictureWnd::OnKeyDown(WPARAM wParam, LPARAM) {
     if (!HandleWindowKey(wParam)) Default();
+    return 0;
+}
+
+LRESULT CPlanPictureWnd::OnChar(WPARAM wParam, LPARAM) {
+    if (wParam == kCopyCharacter) Copy();
     return 0;
 }
 

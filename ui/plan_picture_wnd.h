@@ -45,14 +45,15 @@ private:
     LRESULT OnEraseBackground(WPARAM wParam, LPARAM lParam);
     LRESULT OnCloseMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChar(WPARAM wParam, LPARAM lParam);
     LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
     LRESULT OnLeftButtonDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
     void OnChooserChange();
 
     bool CreateChooser();
-    // The window's keys, typed into the window or into the chooser: Esc,
-    // Ctrl+C and Tab. True when the key was one of them.
+    // The window's keys, typed into the window or into the chooser: Esc
+    // and Tab (Ctrl+C comes as its character). True when the key was one.
     bool HandleWindowKey(WPARAM wKey);
     bool HandleChooserMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResult);
     void FillChooser();
