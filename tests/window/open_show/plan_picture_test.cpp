@@ -20,8 +20,8 @@ namespace {
 
 const wchar_t kPictureCaption[] = L"方案图";
 const wchar_t kTwoPlans[] =
-    L"方案1：6 路（2 站）到 南湖 转 3 路（1 站）可达，共 3 站\r\n"
-    L"方案2：8 路（3 站）到 南湖 转 3 路（1 站）可达，共 4 站\r\n";
+    L"方案1：6 路（2 站）到 南湖 再转 3 路（1 站）可达，共 3 站\r\n"
+    L"方案2：8 路（3 站）到 南湖 再转 3 路（1 站）可达，共 4 站\r\n";
 
 std::string TownWithTwoPlans() {
     const std::string sample = ReadFileBytes(FixturePath("../../samples/bus.txt"));
