@@ -27,7 +27,7 @@ struct CFigureLeg {
     CString strRoutes;
     std::vector<CFigureStation> stations;
     int nStops = 0;
-    int nMinutes = 0;
+    int nMinutes = 0;  // 0: not known; the legend then leaves the minutes out
 };
 
 // One walk. nAfterLeg places it: 0 before the first leg, i after leg i.

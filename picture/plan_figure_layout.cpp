@@ -21,9 +21,11 @@ constexpr double kMinDrawingHeight = 40;
 
 CString LegendText(const CStep& step) {
     if (step.pWalk) return CString("步行 ") + CString::FromInt(step.pWalk->nMetres) + " 米";
-    // As the answer names a leg: "{routes} 路（{stops} 站", then the minutes.
-    return step.pLeg->strRoutes + " 路（" + CString::FromInt(step.pLeg->nStops) + " 站，约 " +
-           CString::FromInt(step.pLeg->nMinutes) + " 分钟）";
+    // As the answer names a leg: "{routes} 路（{stops} 站", then the minutes
+    // when the plan knows them.
+    CString text = step.pLeg->strRoutes + " 路（" + CString::FromInt(step.pLeg->nStops) + " 站";
+    if (step.pLeg->nMinutes > 0) text += CString("，约 ") + CString::FromInt(step.pLeg->nMinutes) + " 分钟";
+    return text + "）";
 }
 
 CFigureLine LegendSample(const CStep& step) {

@@ -18,13 +18,18 @@ constexpr double kWalkUnits = 1.5;
 constexpr double kSideRoom = 30;
 constexpr FigureColour kLinkColour = 0xB0B0B0;
 
-// A leg's stations as drawn: its names, or unnamed places when the plan
-// gives fewer than its stops call for.
+// A leg's stations as drawn: its names; when the plan knows no more than
+// where the leg is boarded and left, those two with an unnamed place for
+// each stop between them, so that every stop has its tick.
 std::vector<CString> StationNames(const CFigureLeg& leg) {
     std::vector<CString> names;
     for (const CFigureStation& station : leg.stations) names.push_back(station.strName);
     const std::size_t nWanted = static_cast<std::size_t>(std::max(leg.nStops, 1)) + 1;
-    if (names.size() < 2) names.resize(nWanted);
+    if (names.size() > 2 || names.size() >= nWanted) return names;
+    const CString strLast = names.size() == 2 ? names.back() : CString();
+    names.resize(std::min<std::size_t>(names.size(), 1));
+    names.resize(nWanted - 1);
+    names.push_back(strLast);
     return names;
 }
 

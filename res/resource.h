@@ -31,5 +31,6 @@
 #define ID_PLAN_BY_TIME 32788
 #define ID_PLAN_BY_WALK 32789
 #define ID_WALK_DISTANCE 32790         /* the walking-limit dialog */
+#define ID_PLAN_PICTURE 32791          /* the picture window of the ranked plans */
 
 #endif

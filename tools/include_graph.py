@@ -48,7 +48,8 @@ FORBIDDEN = [
 
 # The Win32 class library's files, lowest first: the single-call wrappers,
 # what every window may use, the window, what is built on windows, the
-# dialogs, the thread, the application object.
+# dialogs and the program's own top-level windows, the thread, the
+# application object.
 WIN32_FOLDER = "framework/win32"
 WIN32_FILE_LAYERS = [
     ["api/*"],
@@ -57,7 +58,7 @@ WIN32_FILE_LAYERS = [
      "window_subclass"],
     ["wnd"],
     ["controls", "data_exchange", "list_box", "modal_loop"],
-    ["dialog", "file_dialog"],
+    ["dialog", "file_dialog", "top_level_wnd"],
     ["win_thread"],
     ["win_app"],
 ]

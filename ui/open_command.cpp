@@ -70,6 +70,7 @@ void CQueryDlg::EmptyNetwork() {
     // Its entries are the old network's: an import can end while the rider
     // types, and a field's text set here sends no edit change to close it.
     m_suggestions.Close();
+    FollowShownPlans(false);
     if (GetRouteCount() == 0) return;
     m_cbStart.ResetContent();
     m_cbEnd.ResetContent();

@@ -48,6 +48,7 @@ BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)
     ON_COMMAND(ID_PLAN_BY_TIME, OnPlanByTime)
     ON_COMMAND(ID_PLAN_BY_WALK, OnPlanByWalk)
     ON_COMMAND(ID_WALK_DISTANCE, OnWalkDistance)
+    ON_COMMAND(ID_PLAN_PICTURE, OnPlanPicture)
     ON_COMMAND(ID_HELP, OnHelp)
     ON_CONTROL(CBN_EDITCHANGE, IDC_START, OnStartEditChange)
     ON_CONTROL(CBN_EDITCHANGE, IDC_END, OnEndEditChange)
@@ -100,6 +101,7 @@ void CQueryDlg::OnClear() {
     m_strEnd = "";
     m_strResult = "";
     UpdateData(FALSE);
+    FollowShownPlans(false);
 }
 
 void CQueryDlg::OnExit() {

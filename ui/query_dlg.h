@@ -11,7 +11,9 @@
 // however it was chosen), startup_file.cpp (a file named on the command
 // line), loader_owner.cpp (the loader's hooks), save_command.cpp (an
 // imported network saved as a data file),
-// show_command.cpp, limit_command.cpp, plans_command.cpp, about_command.cpp,
+// show_command.cpp, limit_command.cpp, plans_command.cpp,
+// plan_picture_command.cpp (the picture window of the ranked plans,
+// ui/plan_picture_wnd.h), about_command.cpp,
 // help_command.cpp and suggestion_commands.cpp (the pinyin suggestion list's
 // hooks; the list itself is ui/pinyin_suggestions.h).
 #pragma once
@@ -27,6 +29,7 @@
 #include "route/win32/loader_handoff.h"
 #include "search/route_search.h"
 #include "ui/pinyin_suggestions.h"
+#include "ui/plan_picture_wnd.h"
 
 // Posted to the dialog by itself when it shows, if a file was named at start.
 // WM_APP + 1 is the loader's picker batch (route/win32/picker_batch.h).
@@ -89,6 +92,8 @@ protected:
     void OnPlanByTime();
     void OnPlanByWalk();
     void OnWalkDistance();
+    // Opens the picture window on the plan at the answer box's caret.
+    void OnPlanPicture();
     void OnHelp();
     // A picker's edit text changed: the suggestion list follows it.
     void OnStartEditChange();
@@ -129,6 +134,11 @@ private:
     // The menu's check and radio marks and enabled items as the ranked
     // settings stand.
     void ShowPlanSettingsInMenu();
+    // After Show (bShown), Clear or an open (not): whether ranked plans are
+    // shown now, the 方案图 item's state, and the picture window's plans.
+    void FollowShownPlans(bool bShown);
+    // The plan (from 0) on the answer box's line that holds the caret.
+    int PlanAtResultCaret();
     CString m_strStartupFile;
     // Counts the opens; an import's outcome counts only while its open is
     // the newest.
@@ -155,4 +165,8 @@ private:
     CLoaderHandoff m_loader{*this, m_cbStart, m_cbEnd};
     // The list of pinyin matches under a picker, over this dialog's table.
     CPinyinSuggestions m_suggestions{*this, *this};
+    // Whether the result box shows ranked plans (at least one), and their
+    // picture; the window is made when first asked for.
+    bool m_bPlansShown = false;
+    CPlanPictureWnd m_planPicture;
 };

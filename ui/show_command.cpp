@@ -31,6 +31,7 @@ void CQueryDlg::OnShow() {
         AnswerQuery(strOldStart, strOldEnd);
     }
     UpdateData(FALSE);
+    FollowShownPlans(true);
     m_btnShow.EnableWindow(TRUE);
     m_btnClear.EnableWindow(TRUE);
     // An Exit or an import's outcome that came while the search held the

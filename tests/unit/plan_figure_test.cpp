@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "picture/figure_from_plan.h"
 #include "picture/geo_fit.h"
 #include "picture/label_placement.h"
 #include "picture/leg_colours.h"
@@ -251,6 +252,30 @@ TEST_F(PlanFigureTest, SchematicDrawsEachLegAsABandWithAStationPerStop) {
     ASSERT_EQ(figure.links.size(), 1u);
     EXPECT_EQ(figure.links[0].points[0].y, figure.legs[1].points.back().y);
     EXPECT_EQ(figure.links[0].points[1].y, figure.legs[2].points.front().y);
+}
+
+// A ranked entry as the search gives it today: each leg known by where it is
+// boarded and left and its stops. The picture is the schematic with a tick
+// per stop, both ends of each leg labelled.
+TEST_F(PlanFigureTest, RankedEntryKnownByItsLegsEndsDrawsATickPerStop) {
+    CPlanEntry entry;
+    entry.legs = {{{"1", "3"}, "火车站", "人民广场", 1}, {{"2"}, "人民广场", "西门", 2}, {{"3"}, "西门", "机场", 2}};
+    entry.nStops = 5;
+    const CPlanFigureInput plan = FigureFromPlan(entry);
+    EXPECT_EQ(plan.strTitle, "共 5 站");
+    ASSERT_EQ(plan.legs.size(), 3u);
+    EXPECT_EQ(plan.legs[0].strRoutes, "1/3");
+    const CPlanFigure figure = Figure(plan);
+    ASSERT_TRUE(figure.bSchematic);
+    ASSERT_EQ(figure.legs.size(), 3u);
+    for (std::size_t nLeg = 0; nLeg < entry.legs.size(); ++nLeg) {
+        EXPECT_EQ(figure.legs[nLeg].points.size(), static_cast<std::size_t>(entry.legs[nLeg].nStops) + 1);
+    }
+    std::vector<CString> labels;
+    for (const CFigureText& label : figure.labels) labels.push_back(label.strText);
+    for (const char* name : {"火车站", "人民广场", "西门", "机场"}) {
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), CString(name)), 1) << name;
+    }
 }
 
 TEST_F(PlanFigureTest, LegendListsTheStepsInRidingOrderUnderTheTitle) {
