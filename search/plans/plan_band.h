@@ -1,0 +1,45 @@
+// CPlanBand: the plans of one answer whose keys come after a given key,
+// kept only for the first so many distinct keys, so that the search holds
+// a band of the order at a time however many plans there are. The search
+// runs again for the band after it (plan_search.cpp). Keys are compared by
+// the order of plans (found_plan.h); plans with equal keys are one entry,
+// and the band keeps them whole.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "search/plans/found_plan.h"
+
+namespace ranked_plans {
+
+class CPlanBand {
+public:
+    // pAfter: only keys after this plan's (none: from the first); nKeys: the
+    // most distinct keys kept (at least 1); bRoutes: whether the entries'
+    // routes are kept, or only their keys (for counting).
+    CPlanBand(const CRouteShapes& shapes, const CFoundPlan* pAfter, std::size_t nKeys, bool bRoutes);
+
+    void Offer(const CFoundPlan& plan);
+    // After the last Offer: the plans in order, an entry's plans together.
+    void Finish() { Compact(); }
+
+    const std::vector<CFoundPlan>& Plans() const { return m_plans; }
+    // Whether plans with keys after the band's last were left out.
+    bool Overflowed() const { return m_bOverflowed; }
+
+private:
+    int Compare(const CFoundPlan& a, const CFoundPlan& b) const { return ComparePlans(a, b, m_shapes); }
+    void Compact();
+
+    const CRouteShapes& m_shapes;
+    std::optional<CFoundPlan> m_after;
+    std::size_t m_nKeys;
+    bool m_bRoutes;
+    std::vector<CFoundPlan> m_plans;
+    std::size_t m_nCompacted = 0;   // the plans' count after the last compaction
+    bool m_bOverflowed = false;     // then the band ends at its last plan's key
+};
+
+}  // namespace ranked_plans
