@@ -342,24 +342,15 @@ CPlanEntry MakeEntry(const CRouteIndex& index, const CRouteTable& table, const C
     return entry;
 }
 
-// The first band written holds this many entries when all are shown, and
-// each later one twice the one before: the first entries go out after one
-// run of the search, the runs are few (one more each time the entries
-// double), and what is held stays below what has been written.
-constexpr std::size_t kFirstWrittenBand = std::size_t{1} << 12;
-// A band only counted (past the entries shown) holds this many keys: the
-// memory of counting is fixed, and every run counts as many entries.
-constexpr std::size_t kCountedBand = std::size_t{1} << 16;
-
 // Walks the level's order band by band: writes the entries shown to the
 // sink and counts the rest, running the level again for each band after the
 // first, which the caller has found.
 class CBandWalk {
 public:
     CBandWalk(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nShown,
-              CPlanSink& sink)
-        : m_index(index), m_shapes(shapes), m_table(table), m_nShown(nShown), m_sink(sink),
-          m_nWrittenBand(FirstBandKeys(nShown)) {}
+              const CPlanBands& bands, CPlanSink& sink)
+        : m_index(index), m_shapes(shapes), m_table(table), m_nShown(nShown), m_bands(bands), m_sink(sink),
+          m_nWrittenBand(FirstBandKeys(nShown, bands)) {}
 
     // Writes or counts the band's entries; false when it was the last band.
     bool Take(const CPlanBand& band) {
@@ -381,13 +372,13 @@ public:
 
     // The band to search for next.
     CPlanBand NextBand() {
-        if (!IsWriting()) return CPlanBand(m_shapes, &m_after, kCountedBand, false);
+        if (!IsWriting()) return CPlanBand(m_shapes, &m_after, m_bands.nCounted, false);
         m_nWrittenBand = m_nShown > 0 ? static_cast<std::size_t>(m_nShown - m_nWritten) : 2 * m_nWrittenBand;
         return CPlanBand(m_shapes, &m_after, m_nWrittenBand, true);
     }
 
-    static std::size_t FirstBandKeys(int nShown) {
-        return nShown > 0 ? static_cast<std::size_t>(nShown) : kFirstWrittenBand;
+    static std::size_t FirstBandKeys(int nShown, const CPlanBands& bands) {
+        return nShown > 0 ? static_cast<std::size_t>(nShown) : bands.nFirstWritten;
     }
 
     int More() const { return m_nMore; }
@@ -401,6 +392,7 @@ private:
     const CRouteShapes& m_shapes;
     const CRouteTable& m_table;
     const int m_nShown;
+    const CPlanBands m_bands;
     CPlanSink& m_sink;
     int m_nWritten = 0;
     int m_nMore = 0;
@@ -411,7 +403,7 @@ private:
 }  // namespace
 
 CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,
-                        int nEnd, int nLimit, int nShown, CPlanSink& sink) {
+                        int nEnd, int nLimit, int nShown, CPlanSink& sink, const CPlanBands& bands) {
     CPlanAnswer answer;
     answer.bRanked = true;
     if (nStart == CRouteIndex::kNoStop || nEnd == CRouteIndex::kNoStop) return answer;
@@ -419,7 +411,7 @@ CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, co
     std::optional<CPlanBand> band;
     const auto level = [&](int changes) {
         return [&, changes] {
-            band.emplace(shapes, nullptr, CBandWalk::FirstBandKeys(nShown), true);
+            band.emplace(shapes, nullptr, CBandWalk::FirstBandKeys(nShown, bands), true);
             finder.FindLevel(changes, *band);
             band->Finish();
             answer.nChanges = changes;
@@ -432,7 +424,7 @@ CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, co
         return answer;
     }
     sink.BeginEntries(answer.nChanges);
-    CBandWalk walk(index, shapes, table, nShown, sink);
+    CBandWalk walk(index, shapes, table, nShown, bands, sink);
     while (walk.Take(*band)) {
         band.emplace(walk.NextBand());
         finder.FindLevel(answer.nChanges, *band);
@@ -444,9 +436,9 @@ CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, co
 }
 
 CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,
-                        int nEnd, int nLimit, int nShown) {
+                        int nEnd, int nLimit, int nShown, const CPlanBands& bands) {
     CPlanCollector collector;
-    CPlanAnswer answer = SearchPlans(index, shapes, table, nStart, nEnd, nLimit, nShown, collector);
+    CPlanAnswer answer = SearchPlans(index, shapes, table, nStart, nEnd, nLimit, nShown, collector, bands);
     answer.entries = collector.TakeEntries();
     return answer;
 }
