@@ -80,16 +80,12 @@ void RunQuery(benchmark::State& state, CStressNetwork& network, int nLimit, int 
 
 std::string GenerateFan(int nFrom, int nTo) {
     std::string text;
-    for (int i = 0; i < nFrom; ++i) {
-        text += "a" + std::to_string(i) + " S";
-        for (int k = 0; k < i; ++k) text += " L" + std::to_string(k);
-        text += " M\n";
-    }
-    for (int j = 0; j < nTo; ++j) {
-        text += "b" + std::to_string(j) + " M";
-        for (int k = 0; k < j; ++k) text += " R" + std::to_string(k);
-        text += " T\n";
-    }
+    for (int i = 0; i < nFrom; ++i) text += "a" + std::to_string(i) + " S P" + std::to_string(i) + "\n";
+    text += "c";
+    for (int i = 0; i < nFrom; ++i) text += " P" + std::to_string(i);
+    for (int j = 0; j < nTo; ++j) text += " Q" + std::to_string(j);
+    text += "\n";
+    for (int j = 0; j < nTo; ++j) text += "b" + std::to_string(j) + " Q" + std::to_string(j) + " T\n";
     return text;
 }
 

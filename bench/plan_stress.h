@@ -1,15 +1,16 @@
 // The ranked plans on networks built to stress them: a fan (routes from the
-// start to one middle station and routes on from it to the end, every pair
-// a plan of its own stops) and a route that passes one station many times.
-// Each reports processor time and the process's peak resident memory so
-// far (the sizes run in ascending order, so a flat peak is a bounded one).
+// start to stations P, one route through every P and then every Q, routes
+// from each Q to the end; a small file with a plan for every pair of P and
+// Q, each an entry of its own) and a route that passes one station many
+// times. Each reports processor time and the process's peak resident memory
+// so far (the sizes run in ascending order, so a flat peak is a bounded one).
 #pragma once
 
 #include <string>
 
-// nFrom routes from S over 0 to nFrom-1 stations of a shared chain to M, and
-// nTo routes from M over a chain of their own to T: nFrom * nTo plans of one
-// change, every one an entry of its own.
+// nFrom routes from S to a station P each, the route c through every P and
+// then nTo stations Q, and a route from each Q to T: nFrom * nTo plans of
+// two changes, every one an entry of its own.
 std::string GenerateFan(int nFrom, int nTo);
 // A route that stops at H before each of nVisits other stations, a route from
 // S to H and one from its last station to T: S to T takes two changes.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -14,29 +15,44 @@
 
 namespace ranked_plans {
 
+// Which keys a band takes: stops in all within [nLeastTotal, nMostTotal]
+// (keys are ordered by them first), and after the key of after when it is
+// set.
+struct CBandBounds {
+    int nLeastTotal = 0;
+    int nMostTotal = std::numeric_limits<int>::max();
+    std::optional<CFoundPlan> after;
+};
+
 class CPlanBand {
 public:
-    // pAfter: only keys after this plan's (none: from the first); nKeys: the
-    // most distinct keys kept (at least 1); bRoutes: whether the entries'
-    // routes are kept, or only their keys (for counting).
-    CPlanBand(const CRouteShapes& shapes, const CFoundPlan* pAfter, std::size_t nKeys, bool bRoutes);
+    // nKeys: the most distinct keys kept (at least 1); bRoutes: whether the
+    // entries' routes are kept, or only their keys (for counting). With
+    // pTotals, every plan offered is also counted there by its stops in all
+    // (index: the stops), in or out of the band.
+    CPlanBand(const CRouteShapes& shapes, CBandBounds bounds, std::size_t nKeys, bool bRoutes,
+              std::vector<std::size_t>* pTotals = nullptr);
 
     void Offer(const CFoundPlan& plan);
     // After the last Offer: the plans in order, an entry's plans together.
     void Finish() { Compact(); }
 
     const std::vector<CFoundPlan>& Plans() const { return m_plans; }
-    // Whether plans with keys after the band's last were left out.
+    const CBandBounds& Bounds() const { return m_bounds; }
+    // Whether plans within the bounds with keys after the band's last were
+    // left out.
     bool Overflowed() const { return m_bOverflowed; }
 
 private:
     int Compare(const CFoundPlan& a, const CFoundPlan& b) const { return ComparePlans(a, b, m_shapes); }
+    bool Admits(const CFoundPlan& plan) const;
     void Compact();
 
     const CRouteShapes& m_shapes;
-    std::optional<CFoundPlan> m_after;
+    const CBandBounds m_bounds;
     std::size_t m_nKeys;
     bool m_bRoutes;
+    std::vector<std::size_t>* m_pTotals;
     std::vector<CFoundPlan> m_plans;
     std::size_t m_nCompacted = 0;   // the plans' count after the last compaction
     bool m_bOverflowed = false;     // then the band ends at its last plan's key

@@ -343,14 +343,19 @@ CPlanEntry MakeEntry(const CRouteIndex& index, const CRouteTable& table, const C
 }
 
 // Walks the level's order band by band: writes the entries shown to the
-// sink and counts the rest, running the level again for each band after the
-// first, which the caller has found.
+// sink and counts the rest. The first band, which the caller has found,
+// also counts the level's plans by their stops in all; each later band then
+// takes the range of stops that holds about as many plans as it may keep,
+// so that every plan is sorted in one band only, and the level runs once a
+// band.
 class CBandWalk {
 public:
     CBandWalk(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nShown,
               const CPlanBands& bands, CPlanSink& sink)
         : m_index(index), m_shapes(shapes), m_table(table), m_nShown(nShown), m_bands(bands), m_sink(sink),
           m_nWrittenBand(FirstBandKeys(nShown, bands)) {}
+
+    CPlanBand FirstBand() { return CPlanBand(m_shapes, CBandBounds(), m_nWrittenBand, true, &m_totals); }
 
     // Writes or counts the band's entries; false when it was the last band.
     bool Take(const CPlanBand& band) {
@@ -365,28 +370,47 @@ public:
             }
             first = last;
         }
-        if (!band.Overflowed()) return false;
-        m_after = plans.back();
+        m_next = CBandBounds();
+        if (band.Overflowed()) {
+            m_next.nLeastTotal = plans.back().nTotal;
+            m_next.after = plans.back();
+            return true;
+        }
+        const int most = band.Bounds().nMostTotal;
+        if (most >= static_cast<int>(m_totals.size()) - 1) return false;
+        m_next.nLeastTotal = most + 1;
         return true;
     }
 
     // The band to search for next.
     CPlanBand NextBand() {
-        if (!IsWriting()) return CPlanBand(m_shapes, &m_after, m_bands.nCounted, false);
-        m_nWrittenBand = m_nShown > 0 ? static_cast<std::size_t>(m_nShown - m_nWritten) : 2 * m_nWrittenBand;
-        return CPlanBand(m_shapes, &m_after, m_nWrittenBand, true);
-    }
-
-    static std::size_t FirstBandKeys(int nShown, const CPlanBands& bands) {
-        return nShown > 0 ? static_cast<std::size_t>(nShown) : bands.nFirstWritten;
+        const bool writing = IsWriting();
+        std::size_t keys = m_bands.nCounted;
+        if (writing) {
+            m_nWrittenBand = m_nShown > 0 ? static_cast<std::size_t>(m_nShown - m_nWritten) : 2 * m_nWrittenBand;
+            keys = m_nWrittenBand;
+        }
+        m_next.nMostTotal = MostTotalWithin(m_next.nLeastTotal, keys);
+        return CPlanBand(m_shapes, m_next, keys, writing);
     }
 
     int More() const { return m_nMore; }
 
 private:
+    static std::size_t FirstBandKeys(int nShown, const CPlanBands& bands) {
+        return nShown > 0 ? static_cast<std::size_t>(nShown) : bands.nFirstWritten;
+    }
     bool IsWriting() const { return m_nShown == 0 || m_nWritten < m_nShown; }
     // Within a band the plans are sorted, so equal keys stand together.
     bool SameEntry(const CFoundPlan& a, const CFoundPlan& b) const { return ComparePlans(a, b, m_shapes) == 0; }
+    // The most stops in all from nLeast on whose plans number nPlans or
+    // fewer (nLeast itself however many it has).
+    int MostTotalWithin(int nLeast, std::size_t nPlans) const {
+        std::size_t total = static_cast<std::size_t>(nLeast);
+        std::size_t plans = m_totals[total];
+        while (total + 1 < m_totals.size() && plans + m_totals[total + 1] <= nPlans) plans += m_totals[++total];
+        return static_cast<int>(total);
+    }
 
     const CRouteIndex& m_index;
     const CRouteShapes& m_shapes;
@@ -397,7 +421,8 @@ private:
     int m_nWritten = 0;
     int m_nMore = 0;
     std::size_t m_nWrittenBand;   // the keys of the last band written
-    CFoundPlan m_after;
+    std::vector<std::size_t> m_totals;   // the level's plans by their stops in all
+    CBandBounds m_next;
 };
 
 }  // namespace
@@ -408,10 +433,11 @@ CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, co
     answer.bRanked = true;
     if (nStart == CRouteIndex::kNoStop || nEnd == CRouteIndex::kNoStop) return answer;
     CPlanFinder finder(index, shapes, nStart, nEnd);
+    CBandWalk walk(index, shapes, table, nShown, bands, sink);
     std::optional<CPlanBand> band;
     const auto level = [&](int changes) {
         return [&, changes] {
-            band.emplace(shapes, nullptr, CBandWalk::FirstBandKeys(nShown, bands), true);
+            band.emplace(walk.FirstBand());
             finder.FindLevel(changes, *band);
             band->Finish();
             answer.nChanges = changes;
@@ -424,8 +450,8 @@ CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, co
         return answer;
     }
     sink.BeginEntries(answer.nChanges);
-    CBandWalk walk(index, shapes, table, nShown, bands, sink);
     while (walk.Take(*band)) {
+        band.reset();   // before the next band takes its room
         band.emplace(walk.NextBand());
         finder.FindLevel(answer.nChanges, *band);
         band->Finish();
