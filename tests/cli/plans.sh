@@ -116,7 +116,7 @@ check "JSON batch with bad lines: status" 2 "$status"
 check "JSON batch with bad lines: one line each" 5 "$(printf '%s\n' "$out" | wc -l)"
 check "JSON batch: an empty line" '{"line":2,"error":"no TAB between START and END"}' "$(printf '%s\n' "$out" | sed -n 2p)"
 check "JSON batch: no TAB" '{"line":3,"error":"no TAB between START and END"}' "$(printf '%s\n' "$out" | sed -n 3p)"
-check "JSON batch: not the terminal's text" '{"line":4,"error":"START' "$(printf '%s\n' "$out" | sed -n 4p | cut -c1-25)"
+check "JSON batch: not the terminal's text" '{"line":4,"error":"START' "$(printf '%s\n' "$out" | sed -n 4p | cut -c1-24)"
 check "JSON batch: the answers around them" '{"start":"火车站","end":"火车站","changes":null,"plans":[],"more":0,"text":"同一站点！"}' "$(printf '%s\n' "$out" | sed -n 5p)"
 check "JSON batch: stderr still names them" 3 "$(printf '%s\n' "$err" | grep -c '^kelvaro-query: line [234]: ')"
 
