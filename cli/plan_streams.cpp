@@ -23,7 +23,8 @@ void CPlanJsonStream::Entry(int nNumber, const CPlanEntry& entry) {
 }
 
 void CPlanJsonStream::EndEntries(int nMore) {
-    m_out << m_line->End(nMore, ranked_plans::MoreLine(nMore)) << '\n';
+    m_line->End(nMore, ranked_plans::MoreLine(nMore), m_out);
+    m_out << '\n';
     m_line.reset();
     MarkEnded();
 }

@@ -44,25 +44,25 @@ std::size_t MergeEntry(std::vector<CFoundPlan>& plans, std::size_t first, std::s
 }  // namespace
 
 CPlanBand::CPlanBand(const CRouteShapes& shapes, CBandBounds bounds, std::size_t nKeys, bool bRoutes,
-                     std::vector<std::size_t>* pTotals)
+                     std::vector<std::size_t>* pLeads)
     : m_shapes(shapes), m_bounds(std::move(bounds)), m_nKeys(std::max<std::size_t>(nKeys, 1)), m_bRoutes(bRoutes),
-      m_pTotals(pTotals) {
+      m_pLeads(pLeads) {
     // A band after the first holds about nKeys plans (plan_search.cpp):
     // room for them at once rather than by doubling.
     m_plans.reserve(std::min(m_nKeys, kMostReserved));
 }
 
 bool CPlanBand::Admits(const CFoundPlan& plan) const {
-    if (plan.nTotal < m_bounds.nLeastTotal || plan.nTotal > m_bounds.nMostTotal) return false;
+    if (LeadingKey(plan) < m_bounds.nLeastLead || LeadingKey(plan) > m_bounds.nMostLead) return false;
     if (m_bounds.after && Compare(plan, *m_bounds.after) <= 0) return false;
     return !m_bOverflowed || Compare(plan, m_plans[m_nCompacted - 1]) <= 0;
 }
 
 void CPlanBand::Offer(const CFoundPlan& plan) {
-    if (m_pTotals != nullptr) {
-        const std::size_t total = static_cast<std::size_t>(plan.nTotal);
-        if (m_pTotals->size() <= total) m_pTotals->resize(total + 1, 0);
-        ++(*m_pTotals)[total];
+    if (m_pLeads != nullptr) {
+        const std::size_t lead = static_cast<std::size_t>(LeadingKey(plan));
+        if (m_pLeads->size() <= lead) m_pLeads->resize(lead + 1, 0);
+        ++(*m_pLeads)[lead];
     }
     if (!Admits(plan)) return;
     m_plans.push_back(plan);

@@ -15,12 +15,11 @@
 
 namespace ranked_plans {
 
-// Which keys a band takes: stops in all within [nLeastTotal, nMostTotal]
-// (keys are ordered by them first), and after the key of after when it is
-// set.
+// Which keys a band takes: a leading key (found_plan.h) within
+// [nLeastLead, nMostLead], and after the key of after when it is set.
 struct CBandBounds {
-    int nLeastTotal = 0;
-    int nMostTotal = std::numeric_limits<int>::max();
+    int nLeastLead = 0;
+    int nMostLead = std::numeric_limits<int>::max();
     std::optional<CFoundPlan> after;
 };
 
@@ -28,10 +27,10 @@ class CPlanBand {
 public:
     // nKeys: the most distinct keys kept (at least 1); bRoutes: whether the
     // entries' routes are kept, or only their keys (for counting). With
-    // pTotals, every plan offered is also counted there by its stops in all
-    // (index: the stops), in or out of the band.
+    // pLeads, every plan offered is also counted there by its leading key
+    // (found_plan.h; index: the key), in or out of the band.
     CPlanBand(const CRouteShapes& shapes, CBandBounds bounds, std::size_t nKeys, bool bRoutes,
-              std::vector<std::size_t>* pTotals = nullptr);
+              std::vector<std::size_t>* pLeads = nullptr);
 
     void Offer(const CFoundPlan& plan);
     // After the last Offer: the plans in order, an entry's plans together.
@@ -52,7 +51,7 @@ private:
     const CBandBounds m_bounds;
     std::size_t m_nKeys;
     bool m_bRoutes;
-    std::vector<std::size_t>* m_pTotals;
+    std::vector<std::size_t>* m_pLeads;
     std::vector<CFoundPlan> m_plans;
     std::size_t m_nCompacted = 0;   // the plans' count after the last compaction
     bool m_bOverflowed = false;     // then the band ends at its last plan's key

@@ -4,6 +4,8 @@
 // reads as one dumped whole.
 #include "search/plans/plan_json.h"
 
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 namespace ranked_plans {
@@ -46,24 +48,30 @@ std::string CPlanJsonLine::Entry(const CPlanEntry& entry, const CString& strLine
     return json + EntryJson(entry, m_toUtf8);
 }
 
-std::string CPlanJsonLine::End(int nMore, const CString& strLastText) {
+void CPlanJsonLine::End(int nMore, const CString& strLastText, std::ostream& out) {
     AddText(strLastText);
-    return "],\"more\":" + Dump(Json(nMore)) + ",\"text\":\"" + m_text + "\"}";
+    out << "],\"more\":" << Dump(Json(nMore)) << ",\"text\":\"";
+    for (const std::string& piece : m_text) out << piece;
+    out << "\"}";
 }
 
 // Lines are whole characters, and JSON escapes character by character, so
 // the escaped lines joined are the whole text escaped.
 void CPlanJsonLine::AddText(const CString& strText) {
+    constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
     const std::string quoted = Dump(Json(m_toUtf8.ConvertLenient(strText.Bytes())));
-    m_text.append(quoted, 1, quoted.size() - 2);
+    if (m_text.empty() || m_text.back().size() >= kPieceBytes) m_text.emplace_back();
+    m_text.back().append(quoted, 1, quoted.size() - 2);
 }
 
 std::string PlanJson(const CPlanAnswer& answer, const CString& strStart, const CString& strEnd,
                      const CString& strText, const CTextConverter& toUtf8) {
     CPlanJsonLine line(toUtf8);
-    std::string json = line.Begin(strStart, strEnd, answer.nChanges);
-    for (const CPlanEntry& entry : answer.entries) json += line.Entry(entry, CString());
-    return json + line.End(answer.nMore, strText);
+    std::ostringstream json;
+    json << line.Begin(strStart, strEnd, answer.nChanges);
+    for (const CPlanEntry& entry : answer.entries) json << line.Entry(entry, CString());
+    line.End(answer.nMore, strText, json);
+    return json.str();
 }
 
 }  // namespace ranked_plans

@@ -6,7 +6,9 @@
 // the same bytes either way.
 #pragma once
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "framework/encoding/text_converter.h"
 #include "search/plans/plan_data.h"
@@ -28,16 +30,18 @@ public:
     std::string Begin(const CString& strStart, const CString& strEnd, int nChanges);
     // An entry, with the comma before it after the first.
     std::string Entry(const CPlanEntry& entry, const CString& strLine);
-    // The rest of the line, after strLastText (the last line of the text, or
-    // the whole text when there was no entry) is added to the text.
-    std::string End(int nMore, const CString& strLastText);
+    // Writes the rest of the line, after strLastText (the last line of the
+    // text, or the whole text when there was no entry) is added to the text.
+    void End(int nMore, const CString& strLastText, std::ostream& out);
 
 private:
     void AddText(const CString& strText);
 
     const CTextConverter& m_toUtf8;
     bool m_bFirst = true;
-    std::string m_text;   // the text so far, escaped, without its quotes
+    // The text so far, escaped, without its quotes: in pieces of about a
+    // megabyte rather than one string, which would double as it grows.
+    std::vector<std::string> m_text;
 };
 
 }  // namespace ranked_plans

@@ -342,12 +342,13 @@ CPlanEntry MakeEntry(const CRouteIndex& index, const CRouteTable& table, const C
     return entry;
 }
 
-// Walks the level's order band by band: writes the entries shown to the
-// sink and counts the rest. The first band, which the caller has found,
-// also counts the level's plans by their stops in all; each later band then
-// takes the range of stops that holds about as many plans as it may keep,
-// so that every plan is sorted in one band only, and the level runs once a
-// band.
+// Walks the order band by band: writes the entries shown to the sink and
+// counts the rest. The first band, which the caller has found, also counts
+// the plans by their leading key (found_plan.h); each later band then takes
+// the range of leading keys that holds about as many plans as it may keep,
+// so that every plan is sorted in one band only, and the search runs once a
+// band. The walk knows nothing of levels: an order over plans of several
+// levels would feed each band from all of them.
 class CBandWalk {
 public:
     CBandWalk(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nShown,
@@ -355,7 +356,7 @@ public:
         : m_index(index), m_shapes(shapes), m_table(table), m_nShown(nShown), m_bands(bands), m_sink(sink),
           m_nWrittenBand(FirstBandKeys(nShown, bands)) {}
 
-    CPlanBand FirstBand() { return CPlanBand(m_shapes, CBandBounds(), m_nWrittenBand, true, &m_totals); }
+    CPlanBand FirstBand() { return CPlanBand(m_shapes, CBandBounds(), m_nWrittenBand, true, &m_leads); }
 
     // Writes or counts the band's entries; false when it was the last band.
     bool Take(const CPlanBand& band) {
@@ -372,13 +373,13 @@ public:
         }
         m_next = CBandBounds();
         if (band.Overflowed()) {
-            m_next.nLeastTotal = plans.back().nTotal;
+            m_next.nLeastLead = LeadingKey(plans.back());
             m_next.after = plans.back();
             return true;
         }
-        const int most = band.Bounds().nMostTotal;
-        if (most >= static_cast<int>(m_totals.size()) - 1) return false;
-        m_next.nLeastTotal = most + 1;
+        const int most = band.Bounds().nMostLead;
+        if (most >= static_cast<int>(m_leads.size()) - 1) return false;
+        m_next.nLeastLead = most + 1;
         return true;
     }
 
@@ -390,7 +391,7 @@ public:
             m_nWrittenBand = m_nShown > 0 ? static_cast<std::size_t>(m_nShown - m_nWritten) : 2 * m_nWrittenBand;
             keys = m_nWrittenBand;
         }
-        m_next.nMostTotal = MostTotalWithin(m_next.nLeastTotal, keys);
+        m_next.nMostLead = MostLeadWithin(m_next.nLeastLead, keys);
         return CPlanBand(m_shapes, m_next, keys, writing);
     }
 
@@ -403,13 +404,13 @@ private:
     bool IsWriting() const { return m_nShown == 0 || m_nWritten < m_nShown; }
     // Within a band the plans are sorted, so equal keys stand together.
     bool SameEntry(const CFoundPlan& a, const CFoundPlan& b) const { return ComparePlans(a, b, m_shapes) == 0; }
-    // The most stops in all from nLeast on whose plans number nPlans or
+    // The greatest leading key from nLeast on whose plans number nPlans or
     // fewer (nLeast itself however many it has).
-    int MostTotalWithin(int nLeast, std::size_t nPlans) const {
-        std::size_t total = static_cast<std::size_t>(nLeast);
-        std::size_t plans = m_totals[total];
-        while (total + 1 < m_totals.size() && plans + m_totals[total + 1] <= nPlans) plans += m_totals[++total];
-        return static_cast<int>(total);
+    int MostLeadWithin(int nLeast, std::size_t nPlans) const {
+        std::size_t lead = static_cast<std::size_t>(nLeast);
+        std::size_t plans = m_leads[lead];
+        while (lead + 1 < m_leads.size() && plans + m_leads[lead + 1] <= nPlans) plans += m_leads[++lead];
+        return static_cast<int>(lead);
     }
 
     const CRouteIndex& m_index;
@@ -421,7 +422,7 @@ private:
     int m_nWritten = 0;
     int m_nMore = 0;
     std::size_t m_nWrittenBand;   // the keys of the last band written
-    std::vector<std::size_t> m_totals;   // the level's plans by their stops in all
+    std::vector<std::size_t> m_leads;   // the plans by their leading key
     CBandBounds m_next;
 };
 
