@@ -43,14 +43,12 @@ std::size_t MergeEntry(std::vector<CFoundPlan>& plans, std::size_t first, std::s
 
 }  // namespace
 
-CPlanBand::CPlanBand(const CRouteShapes& shapes, CBandBounds bounds, std::size_t nKeys, bool bRoutes,
+CPlanBand::CPlanBand(const CRouteShapes& shapes, CBandBounds bounds, std::size_t nKeys, std::size_t nRoutedKeys,
                      std::vector<std::size_t>* pLeads)
-    : m_shapes(shapes), m_bounds(std::move(bounds)), m_nKeys(std::max<std::size_t>(nKeys, 1)), m_bRoutes(bRoutes),
-      m_pLeads(pLeads) {
-    // A band after the first holds about nKeys plans (plan_search.cpp):
-    // room for them at once rather than by doubling.
-    m_plans.reserve(std::min(m_nKeys, kMostReserved));
-}
+    : m_shapes(shapes), m_bounds(std::move(bounds)), m_nKeys(std::max<std::size_t>(nKeys, 1)),
+      m_nRoutedKeys(nRoutedKeys), m_pLeads(pLeads) {}
+
+void CPlanBand::Expect(std::size_t nPlans) { m_plans.reserve(std::min(nPlans, kMostReserved)); }
 
 bool CPlanBand::Admits(const CFoundPlan& plan) const {
     if (LeadingKey(plan) < m_bounds.nLeastLead || LeadingKey(plan) > m_bounds.nMostLead) return false;
@@ -81,8 +79,7 @@ void CPlanBand::Compact() {
             m_bOverflowed = true;
             break;
         }
-        ++keys;
-        if (m_bRoutes) {
+        if (keys++ < m_nRoutedKeys) {
             to = MergeEntry(m_plans, first, last, to);
         } else {
             m_plans[to++] = m_plans[first];

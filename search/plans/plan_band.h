@@ -25,13 +25,17 @@ struct CBandBounds {
 
 class CPlanBand {
 public:
-    // nKeys: the most distinct keys kept (at least 1); bRoutes: whether the
-    // entries' routes are kept, or only their keys (for counting). With
+    // nKeys: the most distinct keys kept (at least 1); nRoutedKeys: of
+    // those, how many first keep every route of their entry; the others
+    // keep one plan, enough to count them. With
     // pLeads, every plan offered is also counted there by its leading key
     // (found_plan.h; index: the key), in or out of the band.
-    CPlanBand(const CRouteShapes& shapes, CBandBounds bounds, std::size_t nKeys, bool bRoutes,
+    CPlanBand(const CRouteShapes& shapes, CBandBounds bounds, std::size_t nKeys, std::size_t nRoutedKeys,
               std::vector<std::size_t>* pLeads = nullptr);
 
+    // Makes room at once for about so many plans to come, rather than by
+    // doubling (a band whose count is known beforehand).
+    void Expect(std::size_t nPlans);
     void Offer(const CFoundPlan& plan);
     // After the last Offer: the plans in order, an entry's plans together.
     void Finish() { Compact(); }
@@ -50,7 +54,7 @@ private:
     const CRouteShapes& m_shapes;
     const CBandBounds m_bounds;
     std::size_t m_nKeys;
-    bool m_bRoutes;
+    std::size_t m_nRoutedKeys;
     std::vector<std::size_t>* m_pLeads;
     std::vector<CFoundPlan> m_plans;
     std::size_t m_nCompacted = 0;   // the plans' count after the last compaction

@@ -356,7 +356,14 @@ public:
         : m_index(index), m_shapes(shapes), m_table(table), m_nShown(nShown), m_bands(bands), m_sink(sink),
           m_nWrittenBand(FirstBandKeys(nShown, bands)) {}
 
-    CPlanBand FirstBand() { return CPlanBand(m_shapes, CBandBounds(), m_nWrittenBand, true, &m_leads); }
+    // With entries left out, the first band also counts a quarter of a
+    // counted band's keys (its pile, unbounded by the counts of leading
+    // keys that later bands have, may grow to twice them), so that most
+    // answers take one run.
+    CPlanBand FirstBand() {
+        const std::size_t keys = m_nShown > 0 ? std::max(m_nWrittenBand, m_bands.nCounted / 4) : m_nWrittenBand;
+        return CPlanBand(m_shapes, CBandBounds(), keys, m_nWrittenBand, &m_leads);
+    }
 
     // Writes or counts the band's entries; false when it was the last band.
     bool Take(const CPlanBand& band) {
@@ -391,8 +398,11 @@ public:
             m_nWrittenBand = m_nShown > 0 ? static_cast<std::size_t>(m_nShown - m_nWritten) : 2 * m_nWrittenBand;
             keys = m_nWrittenBand;
         }
-        m_next.nMostLead = MostLeadWithin(m_next.nLeastLead, keys);
-        return CPlanBand(m_shapes, m_next, keys, writing);
+        std::size_t plans = 0;
+        m_next.nMostLead = MostLeadWithin(m_next.nLeastLead, keys, plans);
+        CPlanBand band(m_shapes, m_next, keys, writing ? keys : 0);
+        band.Expect(plans);
+        return band;
     }
 
     int More() const { return m_nMore; }
@@ -405,11 +415,11 @@ private:
     // Within a band the plans are sorted, so equal keys stand together.
     bool SameEntry(const CFoundPlan& a, const CFoundPlan& b) const { return ComparePlans(a, b, m_shapes) == 0; }
     // The greatest leading key from nLeast on whose plans number nPlans or
-    // fewer (nLeast itself however many it has).
-    int MostLeadWithin(int nLeast, std::size_t nPlans) const {
+    // fewer (nLeast itself however many it has), and that number.
+    int MostLeadWithin(int nLeast, std::size_t nPlans, std::size_t& nFound) const {
         std::size_t lead = static_cast<std::size_t>(nLeast);
-        std::size_t plans = m_leads[lead];
-        while (lead + 1 < m_leads.size() && plans + m_leads[lead + 1] <= nPlans) plans += m_leads[++lead];
+        nFound = m_leads[lead];
+        while (lead + 1 < m_leads.size() && nFound + m_leads[lead + 1] <= nPlans) nFound += m_leads[++lead];
         return static_cast<int>(lead);
     }
 
