@@ -97,14 +97,16 @@ std::string GenerateRepeatedStation(int nVisits) {
 }
 
 void RegisterPlanStressBenchmarks() {
-    for (const CStressCase& fan : kFans) {
-        auto network = LoadText(GenerateFan(fan.nFrom, fan.nFrom));
-        const std::string prefix = std::string("plans_stress/") + fan.name + "/";
-        for (const int shown : {10, 0}) {
-            benchmark::RegisterBenchmark((prefix + "top" + std::to_string(shown)).c_str(),
-                                         [network, shown](benchmark::State& state) {
-                                             RunQuery(state, *network, 2, shown);
-                                         })
+    // Every fan at --top 10 before any at --top 0, so that the peak of the
+    // first ones is theirs.
+    std::vector<std::shared_ptr<CStressNetwork>> fans;
+    for (const CStressCase& fan : kFans) fans.push_back(LoadText(GenerateFan(fan.nFrom, fan.nFrom)));
+    for (const int shown : {10, 0}) {
+        for (std::size_t i = 0; i < fans.size(); ++i) {
+            const std::string name = std::string("plans_stress/") + kFans[i].name + "/top" + std::to_string(shown);
+            benchmark::RegisterBenchmark(name.c_str(), [network = fans[i], shown](benchmark::State& state) {
+                RunQuery(state, *network, 2, shown);
+            })
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
         }

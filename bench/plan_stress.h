@@ -16,8 +16,9 @@ std::string GenerateFan(int nFrom, int nTo);
 // S to H and one from its last station to T: S to T takes two changes.
 std::string GenerateRepeatedStation(int nVisits);
 
-// Registers plans_stress/fan_<plans>/top10 and top0 and
-// plans_stress/repeated_<visits>/L2 and L3.
+// Registers plans_stress/fan_<plans>/top10, then .../top0, then
+// plans_stress/repeated_<visits>/L2 and L3 (the search alone, each entry's
+// line formed and dropped).
 void RegisterPlanStressBenchmarks();
 // Writes the fans and repeated stations measured into folder (fan_62k.txt,
 // repeated_16k.txt, ...), for timing kelvaro-query on them.
