@@ -12,21 +12,21 @@ constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 }  // namespace
 
 CFigurePoint CGeoFit::LocalMetres(const CGeoPoint& point, const CGeoPoint& centre, double dCosCentre) {
-    return {(point.dLongitude - centre.dLongitude) * kRadiansPerDegree * kEarthRadiusMetres * dCosCentre,
-            (point.dLatitude - centre.dLatitude) * kRadiansPerDegree * kEarthRadiusMetres};
+    return {(point.longitude - centre.longitude) * kRadiansPerDegree * kEarthRadiusMetres * dCosCentre,
+            (point.latitude - centre.latitude) * kRadiansPerDegree * kEarthRadiusMetres};
 }
 
 CGeoFit::CGeoFit(const std::vector<CGeoPoint>& points, const CFigureRect& area) {
-    double dMinLat = points.front().dLatitude, dMaxLat = dMinLat;
-    double dMinLon = points.front().dLongitude, dMaxLon = dMinLon;
+    double dMinLat = points.front().latitude, dMaxLat = dMinLat;
+    double dMinLon = points.front().longitude, dMaxLon = dMinLon;
     for (const CGeoPoint& point : points) {
-        dMinLat = std::min(dMinLat, point.dLatitude);
-        dMaxLat = std::max(dMaxLat, point.dLatitude);
-        dMinLon = std::min(dMinLon, point.dLongitude);
-        dMaxLon = std::max(dMaxLon, point.dLongitude);
+        dMinLat = std::min(dMinLat, point.latitude);
+        dMaxLat = std::max(dMaxLat, point.latitude);
+        dMinLon = std::min(dMinLon, point.longitude);
+        dMaxLon = std::max(dMaxLon, point.longitude);
     }
     m_centre = {(dMinLat + dMaxLat) / 2, (dMinLon + dMaxLon) / 2};
-    m_dCosCentre = std::cos(m_centre.dLatitude * kRadiansPerDegree);
+    m_dCosCentre = std::cos(m_centre.latitude * kRadiansPerDegree);
     const CFigurePoint corner = LocalMetres({dMaxLat, dMaxLon}, m_centre, m_dCosCentre);
     const double dSpanEast = std::max(2 * corner.x, kMinSpanMetres);
     const double dSpanNorth = std::max(2 * corner.y, kMinSpanMetres);

@@ -8,12 +8,7 @@
 #include <vector>
 
 #include "framework/core/text.h"
-
-// A place on the sphere, in degrees.
-struct CGeoPoint {
-    double dLatitude = 0;
-    double dLongitude = 0;
-};
+#include "geo/geo_point.h"
 
 // A station by its name as held text, and where it is when that is known.
 struct CFigureStation {

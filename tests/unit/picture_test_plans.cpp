@@ -3,8 +3,8 @@
 
 namespace {
 
-CFigureStation At(const char* name, double dLatitude, double dLongitude) {
-    return {name, CGeoPoint{dLatitude, dLongitude}};
+CFigureStation At(const char* name, double latitude, double longitude) {
+    return {name, CGeoPoint{latitude, longitude}};
 }
 
 }  // namespace

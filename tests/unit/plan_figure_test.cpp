@@ -104,7 +104,7 @@ TEST_F(PlanFigureTest, LegsPassTheirStationsInOrderAtTheScaleBarsScale) {
     // Every pair of points lies apart as the stations do on the ground,
     // east to the right and north up, at the scale the bar shows.
     const CGeoPoint centre{(23.1000 + 23.1350) / 2, (113.2600 + 113.3230) / 2};
-    const double dCos = std::cos(centre.dLatitude * kPi / 180);
+    const double dCos = std::cos(centre.latitude * kPi / 180);
     const CGeoPoint& firstPlace = *plan.legs[0].stations[0].location;
     const CFigurePoint first = figure.legs[0].points[0];
     ASSERT_EQ(figure.legs.size(), plan.legs.size());
