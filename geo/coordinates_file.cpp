@@ -63,6 +63,14 @@ CCoordinatesFile ReadCoordinatesFile(const std::string& path, std::uint64_t data
             if (error.m_cause == CFileException::fileNotFound && !named) return {};
             return Unusable(DescribeFileErrorCause(error));
         }
+        return ReadCoordinatesBytes(bytes);
+    } catch (const std::bad_alloc&) {
+        return Unusable(kOutOfMemoryText);
+    }
+}
+
+CCoordinatesFile ReadCoordinatesBytes(std::string_view bytes) {
+    try {
         CGb18030Encoder encoder;
         const NameToDataFunction toData = [&encoder](const std::string& utf8, std::string& data) {
             data.clear();

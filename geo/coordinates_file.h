@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "framework/core/text.h"
@@ -35,6 +36,9 @@ struct CCoordinatesFile {
 // unless named (kelvaro-query --coords), when it is unusable. Running out
 // of memory makes it unusable with "内存不足".
 CCoordinatesFile ReadCoordinatesFile(const std::string& path, std::uint64_t dataFileBytes, bool named);
+// The same for a coordinates file's bytes held in memory (a feed imported
+// in the window): read exactly as a file with those bytes would be.
+CCoordinatesFile ReadCoordinatesBytes(std::string_view bytes);
 
 // The message for a coordinates file that cannot be used:
 // "无法使用坐标文件“<path>”：<reason>。"

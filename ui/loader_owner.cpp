@@ -1,7 +1,19 @@
-// The main dialog as the loader's owner: its table, its pickers, and the
-// reports the loader makes to the user.
+// The main dialog as the loader's owner: its table, its pickers, the
+// stations' locations, and the reports the loader makes to the user.
+#include "framework/win32/api/wide_text.h"
 #include "framework/win32/standard_ids.h"
+#include "geo/coordinates_file.h"
 #include "ui/query_dlg.h"
+
+namespace {
+
+// What the loader thread sends with WM_COORDINATES_UNUSABLE.
+struct CUnusableCoordinates {
+    std::string path;  // UTF-8; empty for an imported feed's bytes
+    CString strReason;
+};
+
+}  // namespace
 
 CRouteTable& CQueryDlg::LoaderRouteTable() { return *this; }
 
@@ -33,5 +45,29 @@ bool CQueryDlg::LoadShouldStop() { return m_loader.StopRequested(); }
 
 LRESULT CQueryDlg::OnLoaderPickerBatch(WPARAM, LPARAM) {
     m_loader.CarryOutBatch();
+    return 0;
+}
+
+// Called by the loader thread; the search takes the table's lock itself.
+void CQueryDlg::TakeStationLocations(CStationLocations locations) { SetStationLocations(std::move(locations)); }
+
+// Called by the loader thread: sent, not posted, so the text stays the
+// loader's until the window's thread has shown it. A window that is gone
+// answers at once.
+void CQueryDlg::ReportUnusableCoordinates(const std::string& path, const CString& strReason) {
+    CUnusableCoordinates unusable{path, strReason};
+    SendMessage(WM_COORDINATES_UNUSABLE, 0, reinterpret_cast<LPARAM>(&unusable));
+}
+
+// One line after what the result box holds (an import's summary), set in
+// the box alone: the pickers may hold what the rider is typing.
+LRESULT CQueryDlg::OnCoordinatesUnusable(WPARAM, LPARAM lParam) {
+    const auto& unusable = *reinterpret_cast<const CUnusableCoordinates*>(lParam);
+    // An imported feed's coordinates are named as its saved file would be.
+    const CString strPath = unusable.path.empty() ? m_strImportedFeed + ".geojson" : CString(unusable.path);
+    const CString strLine = kCoordinatesMsgUnusable + TextFromPath(strPath) + "”：" + unusable.strReason + "。";
+    m_strResult = m_strResult.IsEmpty() ? strLine : m_strResult + "\r\n" + strLine;
+    CWnd* pResult = GetDlgItem(IDC_RESULT);
+    if (pResult != nullptr) pResult->SetWindowText(m_strResult);
     return 0;
 }

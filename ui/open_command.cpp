@@ -66,6 +66,7 @@ void CQueryDlg::ReportCannotStartLoader(DWORD dwError) {
 // that has not arrived yet.
 void CQueryDlg::EmptyNetwork() {
     m_importedBytes.reset();
+    m_importedCoordinates.reset();
     EnableSaveCommand(false);
     // Its entries are the old network's: an import can end while the rider
     // types, and a field's text set here sends no edit change to close it.
@@ -98,7 +99,7 @@ void CQueryDlg::OpenDataFile(const CString& strPathName) {
     EmptyNetwork();
 
     DWORD dwError = 0;
-    if (!m_loader.StartLoader(*this, strPathName, dwError)) {
+    if (!m_loader.StartLoader(*this, strPathName, dwError, this)) {
         ReportCannotStartLoader(dwError);
         return;
     }
@@ -161,12 +162,13 @@ void CQueryDlg::TakeFeedImport(unsigned nSerial) {
     m_bImporting = false;
     EmptyNetwork();
     DWORD dwError = 0;
-    if (!m_loader.StartLoader(*this, outcome->bytes, dwError)) {
+    if (!m_loader.StartLoader(*this, outcome->bytes, dwError, this, outcome->coordinates)) {
         ReportCannotStartLoader(dwError);
         SetWindowText(kTitlePrefix);
         return;
     }
     m_importedBytes = outcome->bytes;
+    m_importedCoordinates = outcome->coordinates;
     m_strImportedFeed = m_strImportingFeed;
     EnableSaveCommand(true);
     ShowNetworkLoading(m_strImportedFeed);

@@ -56,6 +56,7 @@ BEGIN_MESSAGE_MAP(CQueryDlg, CDialog)
     ON_MESSAGE(WM_OPEN_STARTUP_FILE, OnOpenStartupFile)
     ON_MESSAGE(WM_FEED_IMPORTED, OnFeedImported)
     ON_MESSAGE(WM_FEED_IMPORT_PROGRESS, OnFeedImportProgress)
+    ON_MESSAGE(WM_COORDINATES_UNUSABLE, OnCoordinatesUnusable)
 END_MESSAGE_MAP()
 
 BOOL CQueryDlg::OnInitDialog() {

@@ -27,6 +27,7 @@
 #include "route/route_loader.h"
 #include "route/win32/feed_import_thread.h"
 #include "route/win32/loader_handoff.h"
+#include "route/win32/locations_owner.h"
 #include "search/route_search.h"
 #include "ui/pinyin_suggestions.h"
 #include "ui/plan_picture_wnd.h"
@@ -34,10 +35,14 @@
 // Posted to the dialog by itself when it shows, if a file was named at start.
 // WM_APP + 1 is the loader's picker batch (route/win32/picker_batch.h).
 constexpr UINT WM_OPEN_STARTUP_FILE = WM_APP + 2;
+// Sent to the dialog by its loader thread when the coordinates file cannot be
+// used; LPARAM: the CUnusableCoordinates, alive until the send returns.
+// WM_APP + 3 and + 4 are the import's (route/win32/feed_import_thread.h).
+constexpr UINT WM_COORDINATES_UNUSABLE = WM_APP + 5;
 
 // The title is this and the open file's or feed's name.
 constexpr char kTitlePrefix[] = "Kelvaro ";
-class CQueryDlg : public CDialog, public CRouteSearch, public CRouteLoaderOwner {
+class CQueryDlg : public CDialog, public CRouteSearch, public CRouteLoaderOwner, public CLocationsOwner {
 public:
     explicit CQueryDlg(CWnd* pParent = nullptr);
     // Destroys the members only; the route table (a base) owns the route
@@ -66,6 +71,11 @@ public:
     void RequestExit() override;
     // True once an open or Exit has asked the running loader to stop.
     bool LoadShouldStop() override;
+    // The coordinates file's outcome, from the loader thread
+    // (loader_owner.cpp): the locations go to the search, a file that
+    // cannot be used to the result box.
+    void TakeStationLocations(CStationLocations locations) override;
+    void ReportUnusableCoordinates(const std::string& path, const CString& strReason) override;
 
     // A data file or feed to open as soon as the window shows, as the open
     // command opens a chosen one (ui/startup_file.cpp); empty: none.
@@ -105,6 +115,9 @@ protected:
     // An import thread has left its outcome (wParam: its serial number).
     LRESULT OnFeedImported(WPARAM wParam, LPARAM lParam);
     LRESULT OnFeedImportProgress(WPARAM wParam, LPARAM lParam);
+    // Adds the line saying why the coordinates file cannot be used to the
+    // result box.
+    LRESULT OnCoordinatesUnusable(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -139,6 +152,9 @@ private:
     void FollowShownPlans(bool bShown);
     // The plan (from 0) on the answer box's line that holds the caret.
     int PlanAtResultCaret();
+    // Writes the bytes whole or not at all; a failure is told with
+    // pszCannotSave ("无法保存数据文件“") and the path, and answers false.
+    bool SaveFileWhole(const CString& strPathName, const std::string& bytes, const char* pszCannotSave);
     CString m_strStartupFile;
     // Counts the opens; an import's outcome counts only while its open is
     // the newest.
@@ -149,9 +165,10 @@ private:
     CString m_strTitleBeforeImport;
     CString m_strImportingFeed;
     // The network imported last, as the data file's bytes, and its feed's
-    // name: what the save command writes and proposes. Null after a data
-    // file was opened.
+    // name, and its coordinates file's bytes: what the save command writes
+    // and proposes. Null after a data file was opened.
     std::shared_ptr<const std::string> m_importedBytes;
+    std::shared_ptr<const std::string> m_importedCoordinates;
     CString m_strImportedFeed;
     // An import's outcome that came during a search: taken when it ends.
     unsigned m_nImportPending = 0;

@@ -63,7 +63,10 @@ CFeedImport CFeedImportThread::Import() const {
             ConvertFeedFile(m_format, m_path, encode, [&gate] { return gate.StopRequested(); }, &progress);
         outcome.imported = conversion.converted;
         outcome.message = std::move(conversion.message);
-        if (outcome.imported) outcome.bytes = std::make_shared<const std::string>(std::move(conversion.bytes));
+        if (outcome.imported) {
+            outcome.bytes = std::make_shared<const std::string>(std::move(conversion.bytes));
+            outcome.coordinates = std::make_shared<const std::string>(std::move(conversion.coordinates));
+        }
     } catch (const std::bad_alloc&) {
         outcome = CFeedImport();
         outcome.message = CImportMessage().Text(kOutOfMemoryText);

@@ -31,6 +31,7 @@ constexpr UINT WM_FEED_IMPORT_PROGRESS = WM_APP + 4;
 struct CFeedImport {
     bool imported = false;                      // bytes hold a network of at least one line
     std::shared_ptr<const std::string> bytes;   // the data file's bytes: GBK, CR LF
+    std::shared_ptr<const std::string> coordinates;  // its coordinates file's bytes (UTF-8), with bytes
     CImportMessage message;                     // the summary, or why there is no network
 };
 

@@ -17,17 +17,20 @@ constexpr DWORD kStopWaitSliceMs = 5;
 CLoaderHandoff::CLoaderHandoff(CWnd& window, CComboBox& start, CComboBox& end)
     : m_startCombo(start), m_batch(window, start, end) {}
 
-bool CLoaderHandoff::StartLoader(CRouteLoaderOwner& owner, const CString& strPathName, DWORD& dwError) {
+bool CLoaderHandoff::StartLoader(CRouteLoaderOwner& owner, const CString& strPathName, DWORD& dwError,
+                                 CLocationsOwner* pLocations) {
     // The duplicate test asks the start picker once per station occurrence;
     // the mirror answers without a message to the control.
     m_startCombo.KeepEntryMirror();
-    return StartThread(new CFileOpenThread(owner, m_gate, m_batch, strPathName), dwError);
+    return StartThread(new CFileOpenThread(owner, m_gate, m_batch, strPathName, pLocations), dwError);
 }
 
 bool CLoaderHandoff::StartLoader(CRouteLoaderOwner& owner, std::shared_ptr<const std::string> bytes,
-                                 DWORD& dwError) {
+                                 DWORD& dwError, CLocationsOwner* pLocations,
+                                 std::shared_ptr<const std::string> coordinates) {
     m_startCombo.KeepEntryMirror();
-    return StartThread(new CFileOpenThread(owner, m_gate, m_batch, std::move(bytes)), dwError);
+    return StartThread(
+        new CFileOpenThread(owner, m_gate, m_batch, std::move(bytes), pLocations, std::move(coordinates)), dwError);
 }
 
 bool CLoaderHandoff::StartImport(HWND hWndNotify, unsigned nSerial, FeedFormat format, const std::string& path,

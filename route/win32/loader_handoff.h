@@ -55,6 +55,20 @@
 // started since (the serial tells), and for a network empties the table and
 // starts a loader over the bytes, exactly as it would for a data file.
 //
+// The coordinates file
+// Once its routes are in and its pickers complete, the loader thread reads
+// the coordinates file that goes with them: the one beside the data file, or
+// the bytes an import wrote for it (read alike, so an opened feed and its
+// saved files give the same locations). It builds the locations under the
+// table's lock and hands them to the owner (locations_owner.h), whose search
+// keeps them under that lock again; so the thread waits for a running search
+// as it does for each route, and holds no lock while it waits. A file that
+// cannot be used is reported the way the loader reports a file's problems,
+// by a message the window's thread answers: it puts one line in the result
+// box. A stop asked for before the read skips it; the read itself is
+// bounded by the file's size limit (geo/coordinates_file.h), and a stop
+// waits for it like for the rest of the thread's work.
+//
 // Stopping
 // Before the table is emptied (a new open, Exit, the end of the window
 // object) the window's thread calls StopLoader: it asks the loader to stop
@@ -87,6 +101,7 @@
 #include "route/route_loader.h"
 #include "route/win32/combo_picker_list.h"
 #include "route/win32/feed_import_thread.h"
+#include "route/win32/locations_owner.h"
 #include "route/win32/picker_batch.h"
 
 class CLoaderHandoff {
@@ -98,11 +113,15 @@ public:
     CLoaderHandoff& operator=(const CLoaderHandoff&) = delete;
 
     // Window's thread. Starts a loader thread that loads the file for the
-    // owner. False, with the system's error code, when no thread could be
-    // started; no load runs then.
-    bool StartLoader(CRouteLoaderOwner& owner, const CString& strPathName, DWORD& dwError);
-    // The same for a data file's bytes in memory.
-    bool StartLoader(CRouteLoaderOwner& owner, std::shared_ptr<const std::string> bytes, DWORD& dwError);
+    // owner, then, with an owner of locations, reads the coordinates file
+    // beside it. False, with the system's error code, when no thread could
+    // be started; no load runs then.
+    bool StartLoader(CRouteLoaderOwner& owner, const CString& strPathName, DWORD& dwError,
+                     CLocationsOwner* pLocations = nullptr);
+    // The same for a data file's bytes in memory, with its coordinates
+    // file's bytes (null: none).
+    bool StartLoader(CRouteLoaderOwner& owner, std::shared_ptr<const std::string> bytes, DWORD& dwError,
+                     CLocationsOwner* pLocations = nullptr, std::shared_ptr<const std::string> coordinates = {});
     // Window's thread. Starts an import thread for the feed, which posts
     // WM_FEED_IMPORTED with nSerial to hWndNotify when its outcome waits.
     // False, with the system's error code, when no thread could be started.

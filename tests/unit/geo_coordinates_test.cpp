@@ -176,6 +176,18 @@ TEST(CoordinatesFileTest, AbsentMissingUnreadableAndTooLarge) {
     EXPECT_EQ(FormatCoordinatesMessage("b.geojson", "文件不存在"), "无法使用坐标文件“b.geojson”：文件不存在。");
 }
 
+// A feed imported in the window keeps its coordinates file's bytes and
+// reads them as the file beside a saved data file would be read.
+TEST(CoordinatesFileTest, BytesInMemoryReadAsTheFile) {
+    const CCoordinatesFile usable = ReadCoordinatesBytes(CoordinatesFileText({{u8"火车站", {23.1234564999, 113.2645676}}}));
+    ASSERT_EQ(usable.state, CCoordinatesFile::State::usable) << usable.reason.Bytes();
+    EXPECT_EQ(usable.locationOfName.at("\xBB\xF0\xB3\xB5\xD5\xBE").latitude, 23.123456);
+    const CCoordinatesFile broken = ReadCoordinatesBytes("{\"type\":\"FeatureCollection\",\n\"features\":[NaN]}");
+    EXPECT_EQ(broken.state, CCoordinatesFile::State::unusable);
+    EXPECT_EQ(broken.reason, Read("{\"type\":\"FeatureCollection\",\n\"features\":[NaN]}").reason);
+    EXPECT_FALSE(broken.reason.IsEmpty());
+}
+
 TEST(CoordinatesWriterTest, WrittenFileReadsBackToSixDecimals) {
     const std::vector<CNamedLocation> stations = {
         {u8"火车站", {23.1234564999, 113.2645676}},

@@ -148,7 +148,8 @@ TEST_F(ShippedHelpDocumentTest, ExplainsEveryMessageTheProgramShows) {
         "无法打开文件对话框（错误代码 ",
         "程序遇到无法继续的错误，即将退出。",
         // A feed opened from the window, and its network saved.
-        "无法开始导入线路数据", "无法保存数据文件“", "（正在导入…）", "保存为数据文件...",
+        "无法开始导入线路数据", "无法保存数据文件“", "无法保存坐标文件“", "这个名字留给它的坐标文件",
+        "（正在导入…）", "保存为数据文件...",
         // A coordinates file that cannot be used, and its reasons of its own.
         kCoordinatesMsgUnusable, "不是有效的 JSON", "不是 GeoJSON 的 FeatureCollection", "嵌套超过 256 层",
         "超出了数据文件所允许的大小",

@@ -1,7 +1,8 @@
 // A feed opened from the window: New York's subway GTFS zip from the shared
 // data is chosen in the open dialog, imported, asked a question and saved
-// as a data file, whose bytes must be kelvaro-query.exe's own; and a feed
-// that cannot be read leaves the network that was open alone.
+// as a data file and its coordinates file, whose bytes must be
+// kelvaro-query.exe's own; and a feed that cannot be read leaves the network
+// that was open alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,6 +47,18 @@ std::string SubwayFeed() {
     return std::ifstream(feed, std::ios::binary).good() ? feed : std::string();
 }
 
+// The coordinates file beside a data file: "x.txt" -> "x.geojson".
+std::string GeojsonBeside(const std::string& dataPath) { return dataPath.substr(0, dataPath.rfind('.')) + ".geojson"; }
+
+// The window saved both files as kelvaro-query wrote them beside expected.
+void ExpectSameFilesAsKelvaroQuery(const std::string& saved, const std::string& expected) {
+    EXPECT_TRUE(ReadFileBytes(saved) == ReadFileBytes(expected)) << "the saved file differs from kelvaro-query's";
+    const std::string coordinates = ReadFileBytes(GeojsonBeside(saved));
+    EXPECT_FALSE(coordinates.empty()) << "no coordinates file beside the saved one";
+    EXPECT_TRUE(coordinates == ReadFileBytes(GeojsonBeside(expected)))
+        << "the saved coordinates file differs from kelvaro-query's";
+}
+
 std::vector<std::wstring> Sorted(std::vector<std::wstring> entries) {
     std::sort(entries.begin(), entries.end());
     return entries;
@@ -84,6 +97,8 @@ TEST_F(FeedOpenTest, SubwayZipOpensAnswersAndSavesKelvaroQuerysBytes) {
     EXPECT_EQ(PickerCount(m_program, kEnd), 29 + 446) << "29 lines and 446 stations";
     EXPECT_EQ(TextOf(m_program.Control(kResult)).rfind(L"转换完成：线路 29 条", 0), 0u)
         << "the import's summary: " << Gbk(TextOf(m_program.Control(kResult)));
+    EXPECT_EQ(TextOf(m_program.Control(kResult)).find(L"坐标文件"), std::wstring::npos)
+        << "the feed's own coordinates are usable";
     EXPECT_FALSE(SaveScreenshot(m_program.MainWindow(), "feed_nyc_subway_imported").empty());
     const std::wstring answer = Ask(m_program, L"Flushing-Main_St", L"Coney_Island-Stillwell_Av");
     EXPECT_NE(answer.find(L"7 路到 Times_Sq-42_St 转 Q 路可达\r\n"), std::wstring::npos) << Gbk(answer);
@@ -91,12 +106,13 @@ TEST_F(FeedOpenTest, SubwayZipOpensAnswersAndSavesKelvaroQuerysBytes) {
 
     const std::string saved = OutputPath("nyc_subway_saved_from_window.txt");
     ::DeleteFileA(saved.c_str());
+    ::DeleteFileA(GeojsonBeside(saved).c_str());
     HWND hSaveDialog = ShowSaveDialog(15000);
     ASSERT_NE(hSaveDialog, nullptr);
     EXPECT_EQ(TextOf(FileNameField(hSaveDialog)), L"nyc_subway.txt") << "the feed's name is proposed";
     ASSERT_TRUE(ConfirmFileDialog(m_program, hSaveDialog, saved));
     ASSERT_TRUE(WaitUntil([&] { return !ReadFileBytes(saved).empty(); }));
-    EXPECT_TRUE(ReadFileBytes(saved) == ReadFileBytes(expected)) << "the saved file differs from kelvaro-query's";
+    ExpectSameFilesAsKelvaroQuery(saved, expected);
     EXPECT_EQ(Title(), L"Kelvaro nyc_subway");
 
     // A data file opened next leaves nothing to save.
@@ -152,12 +168,33 @@ TEST_F(FeedOpenTest, EveryFormatSavesKelvaroQuerysBytes) {
         EXPECT_GT(PickerCount(m_program, kStart), 0);
         const std::string saved = OutputPath("feed_saved_from_window.txt");
         ::DeleteFileA(saved.c_str());
+        ::DeleteFileA(GeojsonBeside(saved).c_str());
         HWND hSaveDialog = ShowSaveDialog(15000);
         ASSERT_NE(hSaveDialog, nullptr);
         ASSERT_TRUE(ConfirmFileDialog(m_program, hSaveDialog, saved));
         ASSERT_TRUE(WaitUntil([&] { return !ReadFileBytes(saved).empty(); }));
-        EXPECT_TRUE(ReadFileBytes(saved) == ReadFileBytes(expected));
+        ExpectSameFilesAsKelvaroQuery(saved, expected);
     }
+    ExitAndExpectCodeZero(m_program);
+}
+
+// The coordinates file is written first: when it cannot be (a folder holds
+// its name), the message names it and why, as for the data file, and no
+// data file is written.
+TEST_F(FeedOpenTest, CoordinatesFileThatCannotBeSavedStopsTheSave) {
+    OpenFeedAndWaitForLoad(FixturePath("osm/small_town.osm.pbf"), L"Kelvaro small_town");
+    const std::string saved = OutputPath("blocked_by_folder.txt");
+    ::DeleteFileA(saved.c_str());
+    ::CreateDirectoryA(GeojsonBeside(saved).c_str(), nullptr);
+    HWND hSaveDialog = ShowSaveDialog(15000);
+    ASSERT_NE(hSaveDialog, nullptr);
+    ASSERT_TRUE(ConfirmFileDialog(m_program, hSaveDialog, saved));
+    HWND hMessage = WaitForWindow(m_program, L"系统错误");
+    ASSERT_NE(hMessage, nullptr) << "no message box";
+    EXPECT_TRUE(HasStaticTextContaining(hMessage, L"无法保存坐标文件“" + Wide(GeojsonBeside(saved)) + L"”："));
+    ClickButton(hMessage, IDOK);
+    ASSERT_TRUE(WaitForNoWindow(m_program, L"系统错误"));
+    EXPECT_EQ(::GetFileAttributesA(saved.c_str()), INVALID_FILE_ATTRIBUTES) << "the data file was written";
     ExitAndExpectCodeZero(m_program);
 }
 

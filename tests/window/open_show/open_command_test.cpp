@@ -220,6 +220,45 @@ TEST_F(OpenCommandTest, FileThatCannotBeReadIsReportedByNameAndReason) {
     ::CloseHandle(hHeld);
 }
 
+// The coordinates file beside a data file (same name, .geojson) is read
+// after the routes: one that cannot be used is one line in the result box,
+// naming it and why, and the network answers as without it; a usable one
+// and a missing one say nothing. The message never stops the load.
+TEST_F(OpenCommandTest, CoordinatesFileBesideTheDataFileIsReadAfterTheRoutes) {
+    const std::string usable = R"({"type":"FeatureCollection","features":[{"type":"Feature",)"
+                               R"("geometry":{"type":"Point","coordinates":[113.25,23.125]},)"
+                               R"("properties":{"name":"\u7532"}}]})";
+    struct Case {
+        const char* name;
+        const char* coordinates;  // null: no coordinates file
+        const wchar_t* reason;    // null: no line
+    };
+    const Case cases[] = {
+        {"coords_usable", usable.c_str(), nullptr},
+        {"coords_missing", nullptr, nullptr},
+        {"coords_nan", "{\"type\":\"FeatureCollection\",\r\n\"features\":[NaN]}", L"第 2 行不是有效的 JSON"},
+        {"coords_list", "[]", L"不是 GeoJSON 的 FeatureCollection"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string data = WriteTestFile(std::string(c.name) + ".txt", Gbk(L"1 甲 乙 丙\r\n2 丙 丁\r\n"));
+        const std::string coordinates = OutputPath(std::string(c.name) + ".geojson");
+        ::DeleteFileA(coordinates.c_str());
+        if (c.coordinates != nullptr) WriteTestFile(std::string(c.name) + ".geojson", c.coordinates);
+        Open(data);
+        if (c.reason != nullptr) {
+            const std::wstring line = L"无法使用坐标文件“" + Wide(coordinates) + L"”：" + c.reason + L"。";
+            EXPECT_TRUE(WaitUntil([&] { return TextOf(m_program.Control(kResult)) == line; }))
+                << Gbk(TextOf(m_program.Control(kResult)));
+        } else {
+            ::Sleep(300);
+            EXPECT_EQ(TextOf(m_program.Control(kResult)), L"");
+        }
+        EXPECT_EQ(Title(), L"Kelvaro " + Wide(c.name));
+        EXPECT_EQ(Ask(m_program, L"甲", L"丁"), L"1 路到 丙 转 2 路可达\r\n");
+    }
+}
+
 // The program only reads a data file: bytes and modification time are the
 // same after a load and after the program has ended.
 TEST_F(OpenCommandTest, DataFileIsNeverWritten) {
