@@ -11,10 +11,10 @@ namespace {
 // The help up to the OpenStreetMap extract's endings, which come from the
 // list of formats that the window's open dialog shows too, and after them.
 const char kUsageBeforeOsmEndings[] =
-    "usage: kelvaro-query [--max-changes N] [--plans [--top N] [--json]] [--raw] [--encoding NAME]\n"
-    "                     [--coords FILE] DATAFILE START END\n"
-    "       kelvaro-query --batch [--max-changes N] [--plans [--top N] [--json]] [--raw]\n"
-    "                     [--encoding NAME] [--coords FILE] DATAFILE\n"
+    "usage: kelvaro-query [--max-changes N] [--plans [--top N] [--json] [--svg DIR]] [--raw]\n"
+    "                     [--encoding NAME] [--coords FILE] DATAFILE START END\n"
+    "       kelvaro-query --batch [--max-changes N] [--plans [--top N] [--json] [--svg DIR]]\n"
+    "                     [--raw] [--encoding NAME] [--coords FILE] DATAFILE\n"
     "       kelvaro-query --dump [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --stations [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --find TEXT [--raw] [--encoding NAME] DATAFILE\n"
@@ -37,6 +37,9 @@ const char kUsageBeforeOsmEndings[] =
     "  --json           with --plans: one JSON object a query, one a line, in UTF-8;\n"
     "                   in a batch, {\"line\": N, \"error\": ...} for a line that is\n"
     "                   not a query, so there is one line out for every line in\n"
+    "  --svg DIR        with --plans: the picture of each plan shown, as DIR/plan-I.svg\n"
+    "                   (in a batch DIR/LINE-plan-I.svg): its legs and walks on the\n"
+    "                   stations' locations, or a schematic where a station has none\n"
     "  --batch          queries from standard input, one a line: START, TAB, END\n"
     "  --dump           every route of the file: name, then TAB and each station\n"
     "  --stations       every distinct station, in order of first appearance\n"
@@ -96,6 +99,8 @@ bool CheckPlanOptions(const CliOptions& options, std::string& error) {
         error = "--top is only for --plans";
     } else if (options.json && !options.plans) {
         error = "--json is only for --plans";
+    } else if (!options.svgFolder.empty() && !options.plans) {
+        error = "--svg is only for --plans";
     } else if (options.json && options.raw) {
         error = "--json cannot be combined with --raw (JSON is UTF-8)";
     } else {
@@ -170,6 +175,12 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
                 error = "-o needs a file name";
                 return false;
             }
+        } else if (arg == "--svg") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "--svg needs a folder";
+                return false;
+            }
+            options.svgFolder = args[++i];
         } else if (arg == "--geojson" || arg == "--coords") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = arg + " needs a file name";

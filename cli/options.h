@@ -15,6 +15,9 @@ struct CliOptions {
     int planCount = 10;
     bool topGiven = false;
     bool json = false;
+    // With plans: the folder each shown entry's picture is written to as an
+    // SVG file (--svg); empty for none.
+    std::string svgFolder;
     // The data file's encoding: detected unless --encoding names one
     // (encodingGiven). The import writes in it, GBK by default.
     std::string encoding = "GBK";

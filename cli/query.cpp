@@ -30,6 +30,7 @@ int RunQueries(const CliOptions& options, CCliSearch& search) {
     std::ostream err(errConsole.IsConsole() ? &errConsole : std::cerr.rdbuf());
     CQueryRunner runner(search, codec, out, err);
     if (options.json) runner.WriteJson(toUtf8);
+    if (!options.svgFolder.empty()) runner.WriteSvg(options.svgFolder);
     const int status =
         options.mode == CliOptions::Mode::batch ? runner.AnswerBatch(std::cin) : runner.AnswerOne(options.start, options.end);
     out.flush();

@@ -10,11 +10,14 @@ namespace {
 
 constexpr int kExitAnswered = 0;
 constexpr int kExitUsage = 2;
+// A picture that could not be written, as for any output file.
+constexpr int kExitCannotWrite = 1;
 
 }  // namespace
 
 int CQueryRunner::AnswerOne(const std::string& start, const std::string& end) {
-    return Answer(start, end, "") ? kExitAnswered : kExitUsage;
+    if (!Answer(start, end, "")) return kExitUsage;
+    return m_bSvgFailed ? kExitCannotWrite : kExitAnswered;
 }
 
 int CQueryRunner::AnswerBatch(std::istream& in) {
@@ -23,6 +26,7 @@ int CQueryRunner::AnswerBatch(std::istream& in) {
     for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        m_nBatchLine = lineNumber;
         const std::size_t tab = line.find('\t');
         if (tab == std::string::npos) ReportError(where, "no TAB between START and END");
         if (tab == std::string::npos || !Answer(line.substr(0, tab), line.substr(tab + 1), where)) {
@@ -31,6 +35,7 @@ int CQueryRunner::AnswerBatch(std::istream& in) {
             continue;
         }
         if (m_pJsonConverter == nullptr) m_out << '\n';
+        if (m_bSvgFailed && status == kExitAnswered) status = kExitCannotWrite;
     }
     m_out.flush();
     return status;
@@ -48,7 +53,9 @@ bool CQueryRunner::Answer(const std::string& start, const std::string& end, cons
     CPlanStream& stream = m_jsonStream ? static_cast<CPlanStream&>(*m_jsonStream) : m_textStream;
     stream.Reset();
     if (m_jsonStream) m_jsonStream->SetQuery(strStart, strEnd);
-    m_search.SetPlanSink(&stream);
+    m_bSvgFailed = false;
+    if (m_svgFiles) m_svgFiles->StartQuery(stream, m_nBatchLine);
+    m_search.SetPlanSink(m_svgFiles ? static_cast<ranked_plans::CPlanSink*>(&*m_svgFiles) : &stream);
     try {
         m_search.AnswerChangedQuery();
     } catch (const std::bad_alloc&) {
@@ -64,6 +71,7 @@ bool CQueryRunner::Answer(const std::string& start, const std::string& end, cons
     // An answer cut short by memory running out still ends its JSON line.
     stream.Close();
     if (m_search.m_bOutOfMemory) ReportError(where, m_codec.ToTerminal(kOutOfMemoryText));
+    if (m_svgFiles) ReportSvgFailures(where);
     if (!stream.WasBegun()) WriteAnswer(strStart, strEnd);
     return true;
 }
@@ -90,6 +98,16 @@ bool CQueryRunner::ToData(const char* argName, const std::string& text, const st
     const std::string direction = fromCommandLine ? m_codec.DescribeArgument() : m_codec.Describe();
     ReportError(where, std::string(argName) + " \"" + text + "\" cannot be converted " + direction);
     return false;
+}
+
+void CQueryRunner::ReportSvgFailures(const std::string& where) {
+    for (const CPlanSvgFiles::CFailure& failure : m_svgFiles->Failures()) {
+        m_bSvgFailed = true;
+        m_out.flush();
+        m_err << "kelvaro-query: " << where << "cannot write \"" << failure.path
+              << "\": " << m_codec.ToTerminal(failure.reason) << '\n';
+        m_err.flush();
+    }
 }
 
 void CQueryRunner::ReportError(const std::string& where, const std::string& text) {

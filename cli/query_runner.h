@@ -10,6 +10,7 @@
 
 #include "cli/cli_search.h"
 #include "cli/plan_streams.h"
+#include "cli/plan_svg_files.h"
 #include "cli/query_codec.h"
 
 class CQueryRunner {
@@ -24,6 +25,11 @@ public:
         m_pJsonConverter = &toUtf8;
         m_jsonStream.emplace(toUtf8, m_out);
     }
+
+    // Every ranked plan shown from now on is also drawn, as an SVG file in
+    // folder (cli/plan_svg_files.h); a file that cannot be written is
+    // reported and makes the query's status that of a failure.
+    void WriteSvg(const std::string& folder) { m_svgFiles.emplace(folder); }
 
     // START and END in the terminal's encoding (the data's with --raw);
     // answers the exit status: 0 answered, 2 when a text cannot be converted.
@@ -44,6 +50,7 @@ private:
     bool Answer(const std::string& start, const std::string& end, const std::string& where);
     bool ToData(const char* argName, const std::string& text, const std::string& where, CString& converted);
     void ReportError(const std::string& where, const std::string& text);
+    void ReportSvgFailures(const std::string& where);
     void WriteAnswer(const CString& strStart, const CString& strEnd);
 
     CCliSearch& m_search;
@@ -53,5 +60,8 @@ private:
     const CTextConverter* m_pJsonConverter = nullptr;
     CPlanTextStream m_textStream;
     std::optional<CPlanJsonStream> m_jsonStream;
+    std::optional<CPlanSvgFiles> m_svgFiles;
+    long m_nBatchLine = 0;     // the batch line being answered; 0 outside a batch
+    bool m_bSvgFailed = false;  // a picture of the answer could not be written
     std::string m_lastError;   // the last message ReportError wrote, without its place
 };

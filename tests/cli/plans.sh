@@ -3,7 +3,7 @@
 # network of twins and parallel lines, --top with the line for the entries
 # left out, --json (one object a query, UTF-8, in a query and a batch), the
 # ordinary answer for route-ended queries and messages, and the usage errors
-# of the three options. The Windows build runs under Wine, where text output
+# of the options; --svg writing each plan's picture. The Windows build runs under Wine, where text output
 # redirected to a file is the loaded text's GB18030 and JSON stays UTF-8.
 # Arguments: the kelvaro-query binary, the source folder.
 set -u
@@ -120,9 +120,33 @@ check "JSON batch: not the terminal's text" '{"line":4,"error":"START' "$(printf
 check "JSON batch: the answers around them" '{"start":"火车站","end":"火车站","changes":null,"plans":[],"more":0,"text":"同一站点！"}' "$(printf '%s\n' "$out" | sed -n 5p)"
 check "JSON batch: stderr still names them" 3 "$(printf '%s\n' "$err" | grep -c '^kelvaro-query: line [234]: ')"
 
+# --- --svg: a picture of each plan shown ---------------------------------------------
+mkdir "$work/图 svg"
+run --plans --svg DATA="$work/图 svg" DATA="$sample" 火车站 机场
+check "--svg: status" 0 "$status"
+check "--svg: the answer as without it" "方案1：1 路（1 站）到 人民广场 转 2 路（2 站）到 西门 再转 3 路（2 站）可达，共 5 站" "$out"
+check "--svg: one file a plan" "plan-1.svg" "$(ls "$work/图 svg")"
+svg="$work/图 svg/plan-1.svg"
+for station in 火车站 人民广场 西门 机场; do
+  check "--svg: $station written as text" 1 "$(grep -c ">$station</text>" "$svg")"
+done
+if command -v xmllint >/dev/null; then
+  xmllint --noout "$svg" 2>"$work/xmllint"
+  check "--svg: well-formed XML" "" "$(cat "$work/xmllint")"
+fi
+printf '火车站\t机场\n火车站\t大学城\n' >"$work/svg_batch.txt"
+run --stdin "$work/svg_batch.txt" --batch --plans --svg DATA="$work/图 svg" DATA="$sample"
+check "--svg batch: status" 0 "$status"
+check "--svg batch: named by line" "1-plan-1.svg 2-plan-1.svg plan-1.svg" "$(ls "$work/图 svg" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')"
+run --plans --svg DATA="$work/no such folder" DATA="$sample" 火车站 机场
+check "--svg to a missing folder: status" 1 "$status"
+check "--svg to a missing folder: the answer still written" "方案1：1 路（1 站）到 人民广场 转 2 路（2 站）到 西门 再转 3 路（2 站）可达，共 5 站" "$out"
+check "--svg to a missing folder: message" 1 "$(printf '%s\n' "$err" | grep -c '^kelvaro-query: cannot write ".*plan-1.svg": ')"
+
 # --- usage errors ------------------------------------------------------------------
 for usage in "--json|--json is only for --plans" "--plans --json --raw|--json cannot be combined with --raw (JSON is UTF-8)" \
-             "--top 3|--top is only for --plans" "--plans --top x|--top takes a number of plans, 0 for all"; do
+             "--top 3|--top is only for --plans" "--plans --top x|--top takes a number of plans, 0 for all" \
+             "--svg x|--svg is only for --plans"; do
   read -r -a options <<<"${usage%%|*}"
   run "${options[@]}" DATA="$sample" 火车站 机场
   check "usage [${usage%%|*}]: status" 2 "$status"
