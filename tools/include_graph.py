@@ -53,7 +53,7 @@ FORBIDDEN = [
 WIN32_FOLDER = "framework/win32"
 WIN32_FILE_LAYERS = [
     ["api/*"],
-    ["app_services", "cmd_target", "fatal_error", "file_stream_win32", "menu", "message_map",
+    ["app_services", "cmd_target", "current_message", "fatal_error", "file_stream_win32", "menu", "message_map",
      "output_file_win32", "sent_messages", "standard_ids", "wide_path", "win32_exceptions", "window_placement",
      "window_subclass"],
     ["wnd"],

@@ -4,6 +4,7 @@
 
 #include "framework/win32/api/system_error.h"
 #include "framework/win32/app_services.h"
+#include "framework/win32/current_message.h"
 #include "framework/win32/fatal_error.h"
 #include "framework/win32/modal_loop.h"
 
@@ -37,23 +38,6 @@ bool AnswersResultDirectly(UINT nMessage) {
             return false;
     }
 }
-
-// Keeps m_currentMsg right across nested messages: a handler may cause
-// other messages to the same dialog before it returns.
-class CCurrentMessageScope {
-public:
-    CCurrentMessageScope(MSG& current, HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-        : m_current(current), m_saved(current) {
-        m_current = MSG{hWnd, nMessage, wParam, lParam, 0, {0, 0}};
-    }
-    ~CCurrentMessageScope() { m_current = m_saved; }
-    CCurrentMessageScope(const CCurrentMessageScope&) = delete;
-    CCurrentMessageScope& operator=(const CCurrentMessageScope&) = delete;
-
-private:
-    MSG& m_current;
-    MSG m_saved;
-};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "framework/win32/api/wide_text.h"
 #include "framework/win32/app_services.h"
+#include "framework/win32/current_message.h"
 #include "framework/win32/fatal_error.h"
 
 IMPLEMENT_DYNAMIC(CTopLevelWnd, CWnd)
@@ -29,22 +30,6 @@ bool EnsureWindowClass(WNDPROC pfnWindowProc) {
     windowClass.lpszClassName = kClassName;
     return ::RegisterClassExW(&windowClass) != 0;
 }
-
-// Keeps m_currentMsg right across nested messages, as the dialogs do.
-class CCurrentMessageScope {
-public:
-    CCurrentMessageScope(MSG& current, HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-        : m_current(current), m_saved(current) {
-        m_current = MSG{hWnd, nMessage, wParam, lParam, 0, {0, 0}};
-    }
-    ~CCurrentMessageScope() { m_current = m_saved; }
-    CCurrentMessageScope(const CCurrentMessageScope&) = delete;
-    CCurrentMessageScope& operator=(const CCurrentMessageScope&) = delete;
-
-private:
-    MSG& m_current;
-    MSG m_saved;
-};
 
 }  // namespace
 
