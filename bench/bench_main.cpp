@@ -24,6 +24,7 @@
 #include "bench/generated_files.h"
 #include "bench/gtfs_bench.h"
 #include "bench/pinyin_bench.h"
+#include "bench/plan_stress.h"
 #include "bench/plans_bench.h"
 #include "bench/same_name_bench.h"
 #include "bench/osm_bench.h"
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
     const bool bWriteScaleFiles = TakeOption(argc, argv, "write_scale_files", scaleFolder);
     const bool bPinyinOnly = TakeOption(argc, argv, "pinyin", value);
     const bool bPlansOnly = TakeOption(argc, argv, "plans", value);
+    const bool bPlanStressOnly = TakeOption(argc, argv, "plans_stress", value);
+    std::string stressFolder;
+    if (TakeOption(argc, argv, "write_plan_stress", stressFolder)) return WritePlanStressFiles(stressFolder) ? 0 : 1;
     std::string cptondFolder;
     const bool bWriteCptondCities = TakeOption(argc, argv, "write_cptond_cities", cptondFolder);
     std::string nationalFolder;
@@ -90,6 +94,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (bPlanStressOnly) {
+        RegisterPlanStressBenchmarks();
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    }
     if (bPlansOnly) {
         RegisterPlansBenchmarks("guangzhou", data + "/guangzhou_bus.txt");
         benchmark::RunSpecifiedBenchmarks();
@@ -106,6 +116,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     RegisterPlansBenchmarks("guangzhou", data + "/guangzhou_bus.txt");
+    RegisterPlanStressBenchmarks();
     RegisterLoaderBenchmark(results);
     RegisterGtfsBenchmarks();
     RegisterCptondBenchmarks();

@@ -24,13 +24,10 @@ int CQueryRunner::AnswerBatch(std::istream& in) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::string where = "line " + std::to_string(lineNumber) + ": ";
         const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos) {
-            ReportError(where, "no TAB between START and END");
+        if (tab == std::string::npos) ReportError(where, "no TAB between START and END");
+        if (tab == std::string::npos || !Answer(line.substr(0, tab), line.substr(tab + 1), where)) {
             status = kExitUsage;
-            continue;
-        }
-        if (!Answer(line.substr(0, tab), line.substr(tab + 1), where)) {
-            status = kExitUsage;
+            if (m_pJsonConverter != nullptr) m_out << ranked_plans::BatchErrorJson(lineNumber, m_lastError) << '\n';
             continue;
         }
         if (m_pJsonConverter == nullptr) m_out << '\n';
@@ -48,6 +45,10 @@ bool CQueryRunner::Answer(const std::string& start, const std::string& end, cons
     m_search.m_strStart = strStart;
     m_search.m_strEnd = strEnd;
     m_search.m_bOutOfMemory = false;
+    CPlanStream& stream = m_jsonStream ? static_cast<CPlanStream&>(*m_jsonStream) : m_textStream;
+    stream.Reset();
+    if (m_jsonStream) m_jsonStream->SetQuery(strStart, strEnd);
+    m_search.SetPlanSink(&stream);
     try {
         m_search.AnswerChangedQuery();
     } catch (const std::bad_alloc&) {
@@ -57,9 +58,18 @@ bool CQueryRunner::Answer(const std::string& start, const std::string& end, cons
         m_search.m_bOutOfMemory = true;
         m_search.m_strResult = kMsgNoRoute;
     }
+    m_search.SetPlanSink(nullptr);
     m_search.m_bMaxChgTimeChanged = false;
     m_search.m_bRankedPlansChanged = false;
+    // An answer cut short by memory running out still ends its JSON line.
+    stream.Close();
     if (m_search.m_bOutOfMemory) ReportError(where, m_codec.ToTerminal(kOutOfMemoryText));
+    if (!stream.WasBegun()) WriteAnswer(strStart, strEnd);
+    return true;
+}
+
+// An answer that streamed no plans: the result text, or its JSON line.
+void CQueryRunner::WriteAnswer(const CString& strStart, const CString& strEnd) {
     if (m_pJsonConverter != nullptr) {
         m_out << ranked_plans::PlanJson(m_search.GetPlanAnswer(), strStart, strEnd, m_search.m_strResult,
                                         *m_pJsonConverter)
@@ -67,7 +77,6 @@ bool CQueryRunner::Answer(const std::string& start, const std::string& end, cons
     } else {
         m_out << m_codec.ToTerminal(ResultToLines(m_search.m_strResult.View()));
     }
-    return true;
 }
 
 bool CQueryRunner::ToData(const char* argName, const std::string& text, const std::string& where,
@@ -86,5 +95,6 @@ bool CQueryRunner::ToData(const char* argName, const std::string& text, const st
 void CQueryRunner::ReportError(const std::string& where, const std::string& text) {
     m_out.flush();
     m_err << "kelvaro-query: " << where << text << '\n';
+    m_lastError = text;
     m_err.flush();
 }

@@ -140,9 +140,14 @@ void CRouteSearch::AnswerRankedPlans() {
     RunIndexed([&] {
         m_routeIndex.Synchronize(*this);
         m_routeShapes.Synchronize(m_routeIndex, *this);
-        CPlanAnswer answer = ranked_plans::SearchPlans(m_routeIndex, m_routeShapes, *this,
-                                                       m_routeIndex.FindStop(m_strStart),
-                                                       m_routeIndex.FindStop(m_strEnd), m_nMaxChgTime, m_nPlanCount);
+        const int nStart = m_routeIndex.FindStop(m_strStart), nEnd = m_routeIndex.FindStop(m_strEnd);
+        if (m_pPlanSink != nullptr) {
+            m_planAnswer = ranked_plans::SearchPlans(m_routeIndex, m_routeShapes, *this, nStart, nEnd, m_nMaxChgTime,
+                                                     m_nPlanCount, *m_pPlanSink);
+            return;
+        }
+        CPlanAnswer answer = ranked_plans::SearchPlans(m_routeIndex, m_routeShapes, *this, nStart, nEnd,
+                                                       m_nMaxChgTime, m_nPlanCount);
         m_strResult = ranked_plans::PlanText(answer);
         m_planAnswer = std::move(answer);
     }, m_strResult);

@@ -11,6 +11,7 @@
 #include "search/common/search_kinds.h"
 #include "search/index/route_index.h"
 #include "search/plans/plan_data.h"
+#include "search/plans/plan_sink.h"
 #include "search/plans/plan_strategy.h"
 #include "search/plans/route_shapes.h"
 
@@ -88,6 +89,13 @@ public:
     // answer it (the mode is off, a route at either end, a message).
     const CPlanAnswer& GetPlanAnswer() const { return m_planAnswer; }
 
+    // With a sink, a ranked answer's entries go to it as they are found
+    // (search/plans/plan_sink.h) and are neither collected nor put in
+    // m_strResult, which then holds the no-result message; GetPlanAnswer()
+    // tells such an answer by its changes (0 or more). nullptr: collect
+    // them, as the window does. The sink must outlive its use.
+    void SetPlanSink(ranked_plans::CPlanSink* pSink) { m_pPlanSink = pSink; }
+
     // Reports that memory ran out ("内存不足", caption "系统错误"); the
     // dialog shows the message box. The loader's owner hook of the same
     // name and signature is the same function in the dialog.
@@ -136,6 +144,7 @@ private:
     // knows of the routes' directions and loops.
     CRouteShapes m_routeShapes;
     CPlanAnswer m_planAnswer;
+    ranked_plans::CPlanSink* m_pPlanSink = nullptr;
 
     // What the search kinds ask of their host.
     int SearchTransferLimit() const override { return m_nMaxChgTime; }

@@ -20,6 +20,11 @@ struct CFoundPlan {
     std::array<int, kMostLegs> stops{};
 };
 
+// The order's first field, by which the search cuts the order into bands
+// (plan_band.h): a number from 0 up, small for plans that sort first. An
+// order with another first field (time, walking) gives that field here.
+inline int LeadingKey(const CFoundPlan& plan) { return plan.nTotal; }
+
 // -1, 0 or 1 as a sorts before, with or after b; plans of one level only.
 inline int ComparePlans(const CFoundPlan& a, const CFoundPlan& b, const CRouteShapes& shapes) {
     if (a.nTotal != b.nTotal) return a.nTotal < b.nTotal ? -1 : 1;

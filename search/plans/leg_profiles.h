@@ -28,12 +28,16 @@ public:
     int Stops(int nRoute, int nFrom, int nTo);
 
 private:
-    void FindPositions(int nRoute, int nStop);
+    // For every position of the route, how many stops back to the nearest
+    // occurrence of nStop and on to the nearest (round a loop), or -1.
+    void FindNearest(int nRoute, int nStop);
     void Collect(int nRoute, int nStop, bool bFromStop);
 
     const CRouteIndex& m_index;
     const CRouteShapes& m_shapes;
     std::vector<int> m_best;   // per station; -1 between calls
     std::vector<int> m_touched;
-    std::vector<int> m_positions;
+    std::vector<int> m_before;
+    std::vector<int> m_after;
+    bool m_bFound = false;
 };

@@ -32,7 +32,8 @@ struct CPlanAnswer {
     bool bRanked = false;
     // The changes of every plan, or -1 when there is none.
     int nChanges = -1;
-    // The entries shown, best first, and how many were left out.
+    // The entries shown, best first (when they were collected rather than
+    // streamed, see plan_sink.h), and how many were left out.
     std::vector<CPlanEntry> entries;
     int nMore = 0;
 };

@@ -1,10 +1,14 @@
 // The ranked answer of one query as one line of JSON in UTF-8:
 // {"start", "end", "changes", "plans": [{"stops", "legs": [{"routes",
 // "from", "to", "stops"}]}], "more", "text"}. "changes" is null and "plans"
-// empty when there is no plan; "text" is the result text as shown.
+// empty when there is no plan; "text" is the result text as shown. The line
+// is written whole (PlanJson) or in pieces as the entries come (CPlanJsonLine),
+// the same bytes either way.
 #pragma once
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "framework/encoding/text_converter.h"
 #include "search/plans/plan_data.h"
@@ -14,5 +18,39 @@ namespace ranked_plans {
 // toUtf8 converts from the names' encoding; the line has no line end.
 std::string PlanJson(const CPlanAnswer& answer, const CString& strStart, const CString& strEnd,
                      const CString& strText, const CTextConverter& toUtf8);
+
+// One answer's line piece by piece: Begin, then Entry for each entry in
+// order, then End. The text of the entries is kept (escaped, for the line's
+// last member) rather than the entries.
+class CPlanJsonLine {
+public:
+    explicit CPlanJsonLine(const CTextConverter& toUtf8) : m_toUtf8(toUtf8) {}
+
+    // Up to the "plans" array's opening bracket; nChanges -1 for null.
+    std::string Begin(const CString& strStart, const CString& strEnd, int nChanges);
+    // An entry, with the comma before it after the first.
+    std::string Entry(const CPlanEntry& entry, const CString& strLine);
+    // Writes the rest of the line, after strLastText (the last line of the
+    // text, or the whole text when there was no entry) is added to the text.
+    void End(int nMore, const CString& strLastText, std::ostream& out);
+
+private:
+    void AddText(const CString& strText);
+
+    const CTextConverter& m_toUtf8;
+    bool m_bFirst = true;
+    // The text so far, escaped, without its quotes: in pieces of about a
+    // megabyte rather than one string, which would double as it grows.
+    std::vector<std::string> m_text;
+};
+
+}  // namespace ranked_plans
+
+namespace ranked_plans {
+
+// The line that stands in a batch's JSON answers for an input line that is
+// not a query: {"line": nLine, "error": message}; message is UTF-8 (bytes
+// that are not become U+FFFD).
+std::string BatchErrorJson(long nLine, const std::string& message);
 
 }  // namespace ranked_plans

@@ -21,14 +21,19 @@
 // legs from the start and two legs from the end, taken loosely), and only
 // for inner routes that serve such a station: between stations far apart
 // that leaves a narrow band in the middle.
+//
+// A plan is handed on as soon as it is its sequence's best, to a band of the
+// order (plan_band.h) that keeps it only when its key falls in the band.
 #include "search/plans/plan_search.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "search/common/level_ladder.h"
 #include "search/common/search_kinds.h"
 #include "search/plans/found_plan.h"
 #include "search/plans/leg_profiles.h"
+#include "search/plans/plan_band.h"
 #include "search/plans/station_sets.h"
 
 namespace ranked_plans {
@@ -97,14 +102,16 @@ public:
           m_endStations(index.GetStopCount()), m_halfAt(At(index.GetStopCount())),
           m_bestByRoute(At(index.GetRouteCount())) {}
 
-    // The best plan of every sequence of routes with that many changes.
-    std::vector<CFoundPlan> FindLevel(int nChanges) {
-        m_found.clear();
+    // Offers the band the best plan of every sequence of routes with that
+    // many changes, each as soon as it is known. It may run again for the
+    // same level and finds the same plans.
+    void FindLevel(int nChanges, CPlanBand& band) {
+        m_pBand = &band;
         if (nChanges == 0) FindDirect();
         if (nChanges == 1) FindOneChange();
         if (nChanges == 2) FindTwoChanges();
         if (nChanges == 3) FindThreeChanges();
-        return std::move(m_found);
+        m_pBand = nullptr;
     }
 
 private:
@@ -130,7 +137,7 @@ private:
     CLegProfiles m_profiles;
     const int m_nStart;
     const int m_nEnd;
-    std::vector<CFoundPlan> m_found;
+    CPlanBand* m_pBand = nullptr;
 
     std::vector<CEndLeg> m_endLegs;
     CStationSet m_endStations;   // those of m_endLegs
@@ -159,7 +166,7 @@ void CPlanFinder::Offer(std::vector<CFoundPlan>& best, int nSlot, const CFoundPl
 
 void CPlanFinder::KeepBest(std::vector<CFoundPlan>& best) {
     for (int slot : m_slots) {
-        m_found.push_back(best[At(slot)]);
+        m_pBand->Offer(best[At(slot)]);
         best[At(slot)].nLegs = 0;
     }
     m_slots.clear();
@@ -168,7 +175,7 @@ void CPlanFinder::KeepBest(std::vector<CFoundPlan>& best) {
 void CPlanFinder::FindDirect() {
     for (const CRouteIndex::CServing* s = m_index.ServingBegin(m_nStart); s != m_index.ServingEnd(m_nStart); ++s) {
         const int stops = m_profiles.Stops(s->nRoute, m_nStart, m_nEnd);
-        if (stops > 0) m_found.push_back({1, stops, {s->nRoute}, {m_nStart, m_nEnd}, {stops}});
+        if (stops > 0) m_pBand->Offer({1, stops, {s->nRoute}, {m_nStart, m_nEnd}, {stops}});
     }
 }
 
@@ -313,8 +320,8 @@ void CPlanFinder::FindThreeChanges() {
     });
 }
 
-// Plans with the same transfers and stops on every leg are one entry; the
-// plans come sorted, so an entry's plans stand together.
+// Plans with the same transfers and stops on every leg are one entry; a
+// band holds them sorted, so an entry's plans stand together.
 CPlanEntry MakeEntry(const CRouteIndex& index, const CRouteTable& table, const CFoundPlan* first,
                      const CFoundPlan* last) {
     CPlanEntry entry;
@@ -335,39 +342,141 @@ CPlanEntry MakeEntry(const CRouteIndex& index, const CRouteTable& table, const C
     return entry;
 }
 
+// Walks the order band by band: writes the entries shown to the sink and
+// counts the rest. The first band, which the caller has found, also counts
+// the plans by their leading key (found_plan.h); each later band then takes
+// the range of leading keys that holds about as many plans as it may keep,
+// so that every plan is sorted in one band only, and the search runs once a
+// band. The walk knows nothing of levels: an order over plans of several
+// levels would feed each band from all of them.
+class CBandWalk {
+public:
+    CBandWalk(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nShown,
+              const CPlanBands& bands, CPlanSink& sink)
+        : m_index(index), m_shapes(shapes), m_table(table), m_nShown(nShown), m_bands(bands), m_sink(sink),
+          m_nWrittenBand(FirstBandKeys(nShown, bands)) {}
+
+    // With entries left out, the first band also counts a quarter of a
+    // counted band's keys (its pile, unbounded by the counts of leading
+    // keys that later bands have, may grow to twice them), so that most
+    // answers take one run.
+    CPlanBand FirstBand() {
+        const std::size_t keys = m_nShown > 0 ? std::max(m_nWrittenBand, m_bands.nCounted / 4) : m_nWrittenBand;
+        return CPlanBand(m_shapes, CBandBounds(), keys, m_nWrittenBand, &m_leads);
+    }
+
+    // Writes or counts the band's entries; false when it was the last band.
+    bool Take(const CPlanBand& band) {
+        const std::vector<CFoundPlan>& plans = band.Plans();
+        for (std::size_t first = 0; first < plans.size();) {
+            std::size_t last = first + 1;
+            while (last < plans.size() && SameEntry(plans[first], plans[last])) ++last;
+            if (IsWriting()) {
+                m_sink.Entry(++m_nWritten, MakeEntry(m_index, m_table, plans.data() + first, plans.data() + last));
+            } else {
+                ++m_nMore;
+            }
+            first = last;
+        }
+        m_next = CBandBounds();
+        if (band.Overflowed()) {
+            m_next.nLeastLead = LeadingKey(plans.back());
+            m_next.after = plans.back();
+            return true;
+        }
+        const int most = band.Bounds().nMostLead;
+        if (most >= static_cast<int>(m_leads.size()) - 1) return false;
+        m_next.nLeastLead = most + 1;
+        return true;
+    }
+
+    // The band to search for next.
+    CPlanBand NextBand() {
+        const bool writing = IsWriting();
+        std::size_t keys = m_bands.nCounted;
+        if (writing) {
+            m_nWrittenBand = m_nShown > 0 ? static_cast<std::size_t>(m_nShown - m_nWritten) : 2 * m_nWrittenBand;
+            keys = m_nWrittenBand;
+        }
+        std::size_t plans = 0;
+        m_next.nMostLead = MostLeadWithin(m_next.nLeastLead, keys, plans);
+        CPlanBand band(m_shapes, m_next, keys, writing ? keys : 0);
+        band.Expect(plans);
+        return band;
+    }
+
+    int More() const { return m_nMore; }
+
+private:
+    static std::size_t FirstBandKeys(int nShown, const CPlanBands& bands) {
+        return nShown > 0 ? static_cast<std::size_t>(nShown) : bands.nFirstWritten;
+    }
+    bool IsWriting() const { return m_nShown == 0 || m_nWritten < m_nShown; }
+    // Within a band the plans are sorted, so equal keys stand together.
+    bool SameEntry(const CFoundPlan& a, const CFoundPlan& b) const { return ComparePlans(a, b, m_shapes) == 0; }
+    // The greatest leading key from nLeast on whose plans number nPlans or
+    // fewer (nLeast itself however many it has), and that number.
+    int MostLeadWithin(int nLeast, std::size_t nPlans, std::size_t& nFound) const {
+        std::size_t lead = static_cast<std::size_t>(nLeast);
+        nFound = m_leads[lead];
+        while (lead + 1 < m_leads.size() && nFound + m_leads[lead + 1] <= nPlans) nFound += m_leads[++lead];
+        return static_cast<int>(lead);
+    }
+
+    const CRouteIndex& m_index;
+    const CRouteShapes& m_shapes;
+    const CRouteTable& m_table;
+    const int m_nShown;
+    const CPlanBands m_bands;
+    CPlanSink& m_sink;
+    int m_nWritten = 0;
+    int m_nMore = 0;
+    std::size_t m_nWrittenBand;   // the keys of the last band written
+    std::vector<std::size_t> m_leads;   // the plans by their leading key
+    CBandBounds m_next;
+};
+
 }  // namespace
 
 CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,
-                        int nEnd, int nLimit, int nShown) {
+                        int nEnd, int nLimit, int nShown, CPlanSink& sink, const CPlanBands& bands) {
     CPlanAnswer answer;
     answer.bRanked = true;
     if (nStart == CRouteIndex::kNoStop || nEnd == CRouteIndex::kNoStop) return answer;
     CPlanFinder finder(index, shapes, nStart, nEnd);
-    std::vector<CFoundPlan> plans;
+    CBandWalk walk(index, shapes, table, nShown, bands, sink);
+    std::optional<CPlanBand> band;
     const auto level = [&](int changes) {
         return [&, changes] {
-            plans = finder.FindLevel(changes);
+            band.emplace(walk.FirstBand());
+            finder.FindLevel(changes, *band);
+            band->Finish();
             answer.nChanges = changes;
         };
     };
-    search_levels::ClimbLevels([&] { return !plans.empty(); }, nLimit, 0, level(0), level(1), level(2), level(3));
-    if (plans.empty()) {
+    search_levels::ClimbLevels([&] { return !band->Plans().empty(); }, nLimit, 0, level(0), level(1), level(2),
+                               level(3));
+    if (band->Plans().empty()) {
         answer.nChanges = -1;
         return answer;
     }
-    std::sort(plans.begin(), plans.end(),
-              [&](const CFoundPlan& a, const CFoundPlan& b) { return ComparePlans(a, b, shapes) < 0; });
-    int entries = 0;
-    for (std::size_t first = 0; first < plans.size();) {
-        std::size_t last = first + 1;
-        while (last < plans.size() && ComparePlans(plans[first], plans[last], shapes) == 0) ++last;
-        if (nShown == 0 || entries < nShown) {
-            answer.entries.push_back(MakeEntry(index, table, plans.data() + first, plans.data() + last));
-        }
-        ++entries;
-        first = last;
+    sink.BeginEntries(answer.nChanges);
+    while (walk.Take(*band)) {
+        band.reset();   // before the next band takes its room
+        band.emplace(walk.NextBand());
+        finder.FindLevel(answer.nChanges, *band);
+        band->Finish();
     }
-    answer.nMore = entries - static_cast<int>(answer.entries.size());
+    answer.nMore = walk.More();
+    sink.EndEntries(answer.nMore);
+    return answer;
+}
+
+CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,
+                        int nEnd, int nLimit, int nShown, const CPlanBands& bands) {
+    CPlanCollector collector;
+    CPlanAnswer answer = SearchPlans(index, shapes, table, nStart, nEnd, nLimit, nShown, collector, bands);
+    answer.entries = collector.TakeEntries();
     return answer;
 }
 

@@ -12,16 +12,14 @@ CString JoinedRoutes(const CPlanLeg& leg) {
     return joined;
 }
 
-namespace {
-
-void AppendEntry(CString& text, int nNumber, const CPlanEntry& entry) {
-    text += "方案";
+CString PlanLine(int nNumber, const CPlanEntry& entry) {
+    CString text = "方案";
     text += CString::FromInt(nNumber);
     text += "：";
     const CPlanLeg& first = entry.legs.front();
     if (entry.legs.size() == 1) {
         text += JoinedRoutes(first) + " 路可直达，共 " + CString::FromInt(first.nStops) + " 站\r\n";
-        return;
+        return text;
     }
     text += JoinedRoutes(first) + " 路（" + CString::FromInt(first.nStops) + " 站）";
     for (std::size_t i = 1; i < entry.legs.size(); ++i) {
@@ -30,16 +28,17 @@ void AppendEntry(CString& text, int nNumber, const CPlanEntry& entry) {
         text += JoinedRoutes(leg) + " 路（" + CString::FromInt(leg.nStops) + " 站）";
     }
     text += "可达，共 " + CString::FromInt(entry.nStops) + " 站\r\n";
+    return text;
 }
 
-}  // namespace
+CString MoreLine(int nMore) {
+    return nMore > 0 ? "另有 " + CString::FromInt(nMore) + " 个方案未列出。\r\n" : CString();
+}
 
 CString PlanText(const CPlanAnswer& answer) {
     CString text;
-    for (std::size_t i = 0; i < answer.entries.size(); ++i) {
-        AppendEntry(text, static_cast<int>(i) + 1, answer.entries[i]);
-    }
-    if (answer.nMore > 0) text += "另有 " + CString::FromInt(answer.nMore) + " 个方案未列出。\r\n";
+    for (std::size_t i = 0; i < answer.entries.size(); ++i) text += PlanLine(static_cast<int>(i) + 1, answer.entries[i]);
+    text += MoreLine(answer.nMore);
     return text;
 }
 

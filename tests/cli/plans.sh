@@ -104,6 +104,21 @@ printf '火车站\t大学城\n火车站\t火车站\n' >"$work/queries"
 run --stdin "$work/queries" --batch --plans --json DATA="$sample"
 answered "JSON, a batch: one line a query" '{"start":"火车站","end":"大学城","changes":0,"plans":[{"stops":4,"legs":[{"routes":["1"],"from":"火车站","to":"大学城","stops":4}]}],"more":0,"text":"方案1：1 路可直达，共 4 站\r\n"}
 {"start":"火车站","end":"火车站","changes":null,"plans":[],"more":0,"text":"同一站点！"}'
+# In JSON a batch writes one line for every input line: a line that is not a
+# query (empty, no TAB, bytes the terminal's encoding cannot hold) gets its
+# number and the message, which stderr has too, and the status is still 2.
+printf '火车站\t大学城\n\n火车站 机场\n' >"$work/queries"
+[ "$windows" -eq 1 ] && { iconv -f UTF-8 -t GBK "$work/queries" >"$work/queries.gbk"; mv "$work/queries.gbk" "$work/queries"; }
+printf '\xff\xff\t机场\n' >>"$work/queries"
+printf '火车站\t火车站\n' | { if [ "$windows" -eq 1 ]; then iconv -f UTF-8 -t GBK; else cat; fi; } >>"$work/queries"
+run --stdin "$work/queries" --batch --plans --json DATA="$sample"
+check "JSON batch with bad lines: status" 2 "$status"
+check "JSON batch with bad lines: one line each" 5 "$(printf '%s\n' "$out" | wc -l)"
+check "JSON batch: an empty line" '{"line":2,"error":"no TAB between START and END"}' "$(printf '%s\n' "$out" | sed -n 2p)"
+check "JSON batch: no TAB" '{"line":3,"error":"no TAB between START and END"}' "$(printf '%s\n' "$out" | sed -n 3p)"
+check "JSON batch: not the terminal's text" '{"line":4,"error":"START' "$(printf '%s\n' "$out" | sed -n 4p | cut -c1-24)"
+check "JSON batch: the answers around them" '{"start":"火车站","end":"火车站","changes":null,"plans":[],"more":0,"text":"同一站点！"}' "$(printf '%s\n' "$out" | sed -n 5p)"
+check "JSON batch: stderr still names them" 3 "$(printf '%s\n' "$err" | grep -c '^kelvaro-query: line [234]: ')"
 
 # --- usage errors ------------------------------------------------------------------
 for usage in "--json|--json is only for --plans" "--plans --json --raw|--json cannot be combined with --raw (JSON is UTF-8)" \

@@ -1,7 +1,10 @@
 // The ranked search against a brute-force reading of its rules on seeded
 // random networks: twins and lone routes, loops both ways, stations served
-// twice, repeated and parenthesised names. The enumerator below walks every
-// plan there is, straight from the rules, and writes the text itself.
+// twice, repeated and parenthesised names; fans, where many routes meet one
+// route from either end; and routes that pass one station again and again.
+// The enumerator below walks every plan there is, straight from the rules,
+// and writes the text itself. The search is also run with bands of one and
+// a few keys, so that the order is taken in many runs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "search/plans/plan_search.h"
+#include "search/plans/plan_text.h"
 #include "tests/unit/search_test_host.h"
 
 namespace {
@@ -176,6 +181,122 @@ std::vector<BruteRoute> RandomRoutes(std::mt19937& rng) {
         if (percent(rng) < 25) route.stops.push_back(route.stops.front());   // a loop, or two alike
     }
     return routes;
+}
+
+std::string DataText(const std::vector<BruteRoute>& routes) {
+    std::string text;
+    for (const BruteRoute& route : routes) {
+        text += route.name;
+        for (const std::string& stop : route.stops) text += " " + stop;
+        text += "\n";
+    }
+    return text;
+}
+
+// The ranked text with bands of a few keys, taken straight from the search.
+std::string TextInSmallBands(TestSearch& search, const std::string& start, const std::string& end, int limit,
+                             int shown, const ranked_plans::CPlanBands& bands) {
+    CRouteIndex index;
+    index.Synchronize(search);
+    CRouteShapes shapes;
+    shapes.Synchronize(index, search);
+    const CPlanAnswer answer = ranked_plans::SearchPlans(index, shapes, search, index.FindStop(CString(start)),
+                                                         index.FindStop(CString(end)), limit, shown, bands);
+    return answer.nChanges >= 0 ? ranked_plans::PlanText(answer).Bytes() : "无法查到合适的路线！";
+}
+
+// Every limit and a few counts shown, in the window's bands and in bands of
+// one and of a few keys; answers how many changes the brute force found.
+int ExpectBruteText(const std::vector<BruteRoute>& routes, const std::string& start, const std::string& end) {
+    const BruteNetwork brute(routes);
+    BruteNetwork::BestPlans best;
+    const int fewest = brute.FewestChanges(start, end, best);
+    TestSearch search(DataText(routes));
+    search.m_bRankedPlans = true;
+    for (int limit = 0; limit <= 3; ++limit) {
+        for (const int shown : {0, 1, 3}) {
+            const std::string expected = fewest >= 0 && fewest <= limit ? brute.Text(best, shown) : "无法查到合适的路线！";
+            search.m_nMaxChgTime = limit;
+            search.m_nPlanCount = shown;
+            search.m_strStart = start.c_str();
+            search.m_strEnd = end.c_str();
+            search.AnswerChangedQuery();
+            EXPECT_EQ(search.m_strResult.Bytes(), expected) << DataText(routes) << start << " -> " << end << " at limit "
+                                                            << limit << ", top " << shown;
+            for (const ranked_plans::CPlanBands bands : {ranked_plans::CPlanBands{1, 1}, ranked_plans::CPlanBands{2, 3}}) {
+                EXPECT_EQ(TextInSmallBands(search, start, end, limit, shown, bands), expected)
+                    << DataText(routes) << start << " -> " << end << " at limit " << limit << ", top " << shown
+                    << " in bands of " << bands.nFirstWritten << " and " << bands.nCounted;
+            }
+        }
+    }
+    return fewest;
+}
+
+// A fan: routes from 甲 to some of the stations P, one or two routes through
+// the Ps and the Qs in a random order (now and then a pair of twins), routes
+// from some Q to 乙; many plans of two changes, some merged, some alike in
+// stops; now and then a route that makes a shorter way.
+std::vector<BruteRoute> RandomFan(std::mt19937& rng) {
+    const std::vector<std::string> ps = {"丙", "丁", "戊", "己"}, qs = {"庚", "辛", "壬", "癸"};
+    std::uniform_int_distribution<int> count(1, 5), pick(0, 3), percent(0, 99);
+    std::vector<BruteRoute> routes;
+    for (int i = count(rng); i > 0; --i) routes.push_back({"a" + std::to_string(i), {"甲", ps[static_cast<std::size_t>(pick(rng))]}});
+    std::vector<std::string> middle;
+    for (std::size_t k = 0; k < ps.size(); ++k) {
+        if (percent(rng) < 80) middle.push_back(ps[k]);
+        if (percent(rng) < 80) middle.push_back(qs[k]);
+    }
+    std::shuffle(middle.begin(), middle.end(), rng);
+    if (percent(rng) < 30) {
+        routes.push_back({"c(东)", middle});
+        routes.push_back({"c(西)", std::vector<std::string>(middle.rbegin(), middle.rend())});
+    } else {
+        routes.push_back({"c", middle});
+        if (percent(rng) < 40) routes.push_back({"夜c", middle});
+    }
+    for (int j = count(rng); j > 0; --j) routes.push_back({"b" + std::to_string(j), {qs[static_cast<std::size_t>(pick(rng))], "乙"}});
+    if (percent(rng) < 20) routes.push_back({"d", {ps[static_cast<std::size_t>(pick(rng))], "乙"}});
+    return routes;
+}
+
+// A route that stops at 丙 before each of several other stations (a loop or
+// a twin now and then), and short routes from 甲 and to 乙 onto it.
+std::vector<BruteRoute> RandomRepeatedStation(std::mt19937& rng) {
+    const std::vector<std::string> others = {"丁", "戊", "己", "庚", "辛", "壬"};
+    std::uniform_int_distribution<int> visits(2, 10), pick(0, 5), percent(0, 99);
+    BruteRoute repeated{percent(rng) < 30 ? "z(东)" : "z", {}};
+    for (int i = visits(rng); i > 0; --i) {
+        repeated.stops.push_back("丙");
+        repeated.stops.push_back(others[static_cast<std::size_t>(pick(rng))]);
+    }
+    if (percent(rng) < 30) std::swap(repeated.stops.front(), repeated.stops.back());
+    if (percent(rng) < 30) repeated.stops.push_back(repeated.stops.front());   // a loop
+    std::vector<BruteRoute> routes = {repeated};
+    if (repeated.name == "z(东)") routes.push_back({"z(西)", std::vector<std::string>(repeated.stops.rbegin(), repeated.stops.rend())});
+    routes.push_back({"x", {"甲", percent(rng) < 50 ? "丙" : others[static_cast<std::size_t>(pick(rng))]}});
+    routes.push_back({"y", {others[static_cast<std::size_t>(pick(rng))], "乙"}});
+    if (percent(rng) < 50) routes.push_back({"w", {"丙", others[static_cast<std::size_t>(pick(rng))], "乙"}});
+    return routes;
+}
+
+TEST(RankedPlansDifferentialTest, FansMatchTheRulesInAnyBands) {
+    std::mt19937 rng(35);
+    int answered = 0;
+    for (int network = 0; network < 150; ++network) answered += ExpectBruteText(RandomFan(rng), "甲", "乙") >= 0 ? 1 : 0;
+    EXPECT_GE(answered, 100);
+}
+
+TEST(RankedPlansDifferentialTest, AStationPassedManyTimesMatchesTheRules) {
+    std::mt19937 rng(3535);
+    int answered = 0;
+    for (int network = 0; network < 150; ++network) {
+        const std::vector<BruteRoute> routes = RandomRepeatedStation(rng);
+        for (const auto& [start, end] : {std::pair<const char*, const char*>{"甲", "乙"}, {"丙", "乙"}, {"乙", "丙"}}) {
+            answered += ExpectBruteText(routes, start, end) >= 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(answered, 250);
 }
 
 TEST(RankedPlansDifferentialTest, MatchesEveryPlanEnumeratedFromTheRules) {
