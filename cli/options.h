@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "search/plans/plan_strategy.h"
+
 struct CliOptions {
     enum class Mode { query, batch, dump, stations, find, importGtfs, importCptond, importOsm, help, version };
     Mode mode = Mode::query;
@@ -15,6 +17,11 @@ struct CliOptions {
     int planCount = 10;
     bool topGiven = false;
     bool json = false;
+    // --by: the plans' order; --walk: the walking limit in metres.
+    PlanOrder planOrder = PlanOrder::changes;
+    bool byGiven = false;
+    int walkMetres = kDefaultWalkMetres;
+    bool walkGiven = false;
     // The data file's encoding: detected unless --encoding names one
     // (encodingGiven). The import writes in it, GBK by default.
     std::string encoding = "GBK";
