@@ -22,7 +22,7 @@ constexpr std::size_t kMostReserved = std::size_t{1} << 16;
 std::size_t MergeEntry(std::vector<CFoundPlan>& plans, std::size_t first, std::size_t last, std::size_t to) {
     const CFoundPlan key = plans[first];
     std::array<std::vector<int>, kMostLegs> routes;
-    std::size_t longest = 0;
+    std::size_t longest = 1;   // a plan on foot has no leg and is one plan
     for (int leg = 0; leg < key.nLegs; ++leg) {
         std::vector<int>& legRoutes = routes[static_cast<std::size_t>(leg)];
         for (std::size_t plan = first; plan < last; ++plan) legRoutes.push_back(plans[plan].routes[static_cast<std::size_t>(leg)]);
