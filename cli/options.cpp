@@ -11,10 +11,10 @@ namespace {
 // The help up to the OpenStreetMap extract's endings, which come from the
 // list of formats that the window's open dialog shows too, and after them.
 const char kUsageBeforeOsmEndings[] =
-    "usage: kelvaro-query [--max-changes N] [--plans [--top N] [--json] [--svg DIR]] [--raw]\n"
-    "                     [--encoding NAME] [--coords FILE] DATAFILE START END\n"
-    "       kelvaro-query --batch [--max-changes N] [--plans [--top N] [--json] [--svg DIR]]\n"
-    "                     [--raw] [--encoding NAME] [--coords FILE] DATAFILE\n"
+    "usage: kelvaro-query [--max-changes N] [--plans [--top N] [--json] [--by ORDER] [--walk M]\n"
+    "                     [--svg DIR]] [--raw] [--encoding NAME] [--coords FILE] DATAFILE START END\n"
+    "       kelvaro-query --batch [--max-changes N] [--plans [--top N] [--json] [--by ORDER]\n"
+    "                     [--walk M] [--svg DIR]] [--raw] [--encoding NAME] [--coords FILE] DATAFILE\n"
     "       kelvaro-query --dump [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --stations [--raw] [--encoding NAME] DATAFILE\n"
     "       kelvaro-query --find TEXT [--raw] [--encoding NAME] DATAFILE\n"
@@ -27,11 +27,22 @@ const char kUsageBeforeOsmEndings[] =
     "  START and END each name a station, or a route when they begin with \"$\".\n"
     "  --max-changes N  transfer limit, 0 to 3 (default 2)\n"
     "  --plans          between two stations, the plans a rider can follow: each line\n"
-    "                   is routes that run that way, with the stops of every leg;\n"
-    "                   fewest changes first, then fewest stops; lines listed both\n"
+    "                   is routes that run that way, with the stops of every leg,\n"
+    "                   in the order --by chooses; lines listed both\n"
     "                   ways (the same name before \"(\") count as one-way each, a\n"
     "                   route ending where it starts as a loop; routes that ride\n"
     "                   alike are shown together, joined by \"/\"\n"
+    "  --by ORDER       with --plans, the order: changes (fewest changes, then the\n"
+    "                   shortest time; the default), time (shortest time, among plans\n"
+    "                   with at most one change more than the fewest) or walk (least\n"
+    "                   walking, among the same plans as time); with coordinates each\n"
+    "                   plan tells its walks and its time (a stop 15 km/h, a walk\n"
+    "                   75 m a minute, 5 minutes a change), without them 3 minutes\n"
+    "                   a stop and no walk\n"
+    "  --walk M         with --plans and coordinates, the longest walk between two\n"
+    "                   stations in metres, 0 to 2000 (default 400, 0: never walk);\n"
+    "                   plans may walk to the first station, between legs, from the\n"
+    "                   last, or all the way\n"
     "  --top N          at most N plans (default 10, 0 for all); each plan is written\n"
     "                   as soon as its place is known\n"
     "  --json           with --plans: one JSON object a query, one a line, in UTF-8;\n"
@@ -90,6 +101,27 @@ bool ParsePlanCount(const std::string& text, int& value) {
     return true;
 }
 
+// An order of plans by its name.
+bool ParsePlanOrder(const std::string& text, PlanOrder& order) {
+    if (text == "changes") {
+        order = PlanOrder::changes;
+    } else if (text == "time") {
+        order = PlanOrder::time;
+    } else if (text == "walk") {
+        order = PlanOrder::walk;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A walking limit: decimal digits, 0 to kMaxWalkMetres.
+bool ParseWalkMetres(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    value = std::stoi(text);
+    return value <= kMaxWalkMetres;
+}
+
 // --plans, --top and --json belong to the queries, and JSON is UTF-8.
 bool CheckPlanOptions(const CliOptions& options, std::string& error) {
     const bool querying = options.mode == CliOptions::Mode::query || options.mode == CliOptions::Mode::batch;
@@ -101,6 +133,10 @@ bool CheckPlanOptions(const CliOptions& options, std::string& error) {
         error = "--json is only for --plans";
     } else if (!options.svgFolder.empty() && !options.plans) {
         error = "--svg is only for --plans";
+    } else if (options.byGiven && !options.plans) {
+        error = "--by is only for --plans";
+    } else if (options.walkGiven && !options.plans) {
+        error = "--walk is only for --plans";
     } else if (options.json && options.raw) {
         error = "--json cannot be combined with --raw (JSON is UTF-8)";
     } else {
@@ -199,6 +235,18 @@ bool ParseCliOptions(const std::vector<std::string>& args, CliOptions& options, 
                 return false;
             }
             options.topGiven = true;
+        } else if (arg == "--by") {
+            if (i + 1 >= args.size() || !ParsePlanOrder(args[++i], options.planOrder)) {
+                error = "--by takes changes, time or walk";
+                return false;
+            }
+            options.byGiven = true;
+        } else if (arg == "--walk") {
+            if (i + 1 >= args.size() || !ParseWalkMetres(args[++i], options.walkMetres)) {
+                error = "--walk takes metres from 0 to 2000";
+                return false;
+            }
+            options.walkGiven = true;
         } else if (arg == "--max-changes" || arg == "--encoding") {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a value";

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "search/plans/plan_strategy.h"
+
 struct CliOptions {
     enum class Mode { query, batch, dump, stations, find, importGtfs, importCptond, importOsm, help, version };
     Mode mode = Mode::query;
@@ -18,6 +20,11 @@ struct CliOptions {
     // With plans: the folder each shown entry's picture is written to as an
     // SVG file (--svg); empty for none.
     std::string svgFolder;
+    // --by: the plans' order; --walk: the walking limit in metres.
+    PlanOrder planOrder = PlanOrder::changes;
+    bool byGiven = false;
+    int walkMetres = kDefaultWalkMetres;
+    bool walkGiven = false;
     // The data file's encoding: detected unless --encoding names one
     // (encodingGiven). The import writes in it, GBK by default.
     std::string encoding = "GBK";

@@ -15,7 +15,7 @@ void CPlanTextStream::EndEntries(int nMore) {
 void CPlanJsonStream::BeginEntries(int nChanges) {
     MarkBegun();
     m_line.emplace(m_toUtf8);
-    m_out << m_line->Begin(m_strStart, m_strEnd, nChanges);
+    m_out << m_line->Begin(m_strStart, m_strEnd, m_order, nChanges);
 }
 
 void CPlanJsonStream::Entry(int nNumber, const CPlanEntry& entry) {

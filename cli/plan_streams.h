@@ -50,10 +50,12 @@ class CPlanJsonStream : public CPlanStream {
 public:
     CPlanJsonStream(const CTextConverter& toUtf8, std::ostream& out) : m_toUtf8(toUtf8), m_out(out) {}
 
-    // The query's texts, in the data's encoding, before it is answered.
-    void SetQuery(const CString& strStart, const CString& strEnd) {
+    // The query's texts, in the data's encoding, and the order of its
+    // plans, before it is answered.
+    void SetQuery(const CString& strStart, const CString& strEnd, PlanOrder order) {
         m_strStart = strStart;
         m_strEnd = strEnd;
+        m_order = order;
     }
 
     void BeginEntries(int nChanges) override;
@@ -65,5 +67,6 @@ private:
     std::ostream& m_out;
     CString m_strStart;
     CString m_strEnd;
+    PlanOrder m_order = PlanOrder::changes;
     std::optional<ranked_plans::CPlanJsonLine> m_line;
 };

@@ -19,6 +19,8 @@ int RunQueries(const CliOptions& options, CCliSearch& search) {
     search.m_nMaxChgTime = options.maxChanges;
     search.m_bRankedPlans = options.plans;
     search.m_nPlanCount = options.planCount;
+    search.m_planOrder = options.planOrder;
+    search.m_nWalkMetres = options.walkMetres;
 
     // A console is written wide; elsewhere the standard streams take bytes.
     // JSON is UTF-8 whatever the data's encoding.

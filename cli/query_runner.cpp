@@ -52,7 +52,7 @@ bool CQueryRunner::Answer(const std::string& start, const std::string& end, cons
     m_search.m_bOutOfMemory = false;
     CPlanStream& stream = m_jsonStream ? static_cast<CPlanStream&>(*m_jsonStream) : m_textStream;
     stream.Reset();
-    if (m_jsonStream) m_jsonStream->SetQuery(strStart, strEnd);
+    if (m_jsonStream) m_jsonStream->SetQuery(strStart, strEnd, m_search.m_planOrder);
     m_bSvgFailed = false;
     if (m_svgFiles) m_svgFiles->StartQuery(stream, m_nBatchLine);
     m_search.SetPlanSink(m_svgFiles ? static_cast<ranked_plans::CPlanSink*>(&*m_svgFiles) : &stream);

@@ -140,14 +140,18 @@ void CRouteSearch::AnswerRankedPlans() {
     RunIndexed([&] {
         m_routeIndex.Synchronize(*this);
         m_routeShapes.Synchronize(m_routeIndex, *this);
+        m_planGeography.Synchronize(m_routeIndex, *this, GetStationLocations(),
+                                    m_nLocationsGeneration == GetGeneration() ? m_nLocationsSerial : 0,
+                                    m_nWalkMetres);
         const int nStart = m_routeIndex.FindStop(m_strStart), nEnd = m_routeIndex.FindStop(m_strEnd);
+        const ranked_plans::CPlanChoice choice{m_planOrder, &m_planGeography};
         if (m_pPlanSink != nullptr) {
             m_planAnswer = ranked_plans::SearchPlans(m_routeIndex, m_routeShapes, *this, nStart, nEnd, m_nMaxChgTime,
-                                                     m_nPlanCount, *m_pPlanSink);
+                                                     m_nPlanCount, choice, *m_pPlanSink);
             return;
         }
         CPlanAnswer answer = ranked_plans::SearchPlans(m_routeIndex, m_routeShapes, *this, nStart, nEnd,
-                                                       m_nMaxChgTime, m_nPlanCount);
+                                                       m_nMaxChgTime, m_nPlanCount, choice);
         m_strResult = ranked_plans::PlanText(answer);
         m_planAnswer = std::move(answer);
     }, m_strResult);

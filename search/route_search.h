@@ -11,6 +11,7 @@
 #include "search/common/search_kinds.h"
 #include "search/index/route_index.h"
 #include "search/plans/plan_data.h"
+#include "search/plans/plan_geography.h"
 #include "search/plans/plan_sink.h"
 #include "search/plans/plan_strategy.h"
 #include "search/plans/route_shapes.h"
@@ -143,6 +144,7 @@ private:
     // Beside the index and kept up to date after it: what the ranked search
     // knows of the routes' directions and loops.
     CRouteShapes m_routeShapes;
+    CPlanGeography m_planGeography;
     CPlanAnswer m_planAnswer;
     ranked_plans::CPlanSink* m_pPlanSink = nullptr;
 

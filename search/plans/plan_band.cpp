@@ -22,7 +22,7 @@ constexpr std::size_t kMostReserved = std::size_t{1} << 16;
 std::size_t MergeEntry(std::vector<CFoundPlan>& plans, std::size_t first, std::size_t last, std::size_t to) {
     const CFoundPlan key = plans[first];
     std::array<std::vector<int>, kMostLegs> routes;
-    std::size_t longest = 0;
+    std::size_t longest = 1;   // a plan on foot has no leg and is one plan
     for (int leg = 0; leg < key.nLegs; ++leg) {
         std::vector<int>& legRoutes = routes[static_cast<std::size_t>(leg)];
         for (std::size_t plan = first; plan < last; ++plan) legRoutes.push_back(plans[plan].routes[static_cast<std::size_t>(leg)]);
@@ -43,22 +43,22 @@ std::size_t MergeEntry(std::vector<CFoundPlan>& plans, std::size_t first, std::s
 
 }  // namespace
 
-CPlanBand::CPlanBand(const CRouteShapes& shapes, CBandBounds bounds, std::size_t nKeys, std::size_t nRoutedKeys,
+CPlanBand::CPlanBand(const CPlanKeys& keys, CBandBounds bounds, std::size_t nKeys, std::size_t nRoutedKeys,
                      std::vector<std::size_t>* pLeads)
-    : m_shapes(shapes), m_bounds(std::move(bounds)), m_nKeys(std::max<std::size_t>(nKeys, 1)),
+    : m_keys(keys), m_bounds(std::move(bounds)), m_nKeys(std::max<std::size_t>(nKeys, 1)),
       m_nRoutedKeys(nRoutedKeys), m_pLeads(pLeads) {}
 
 void CPlanBand::Expect(std::size_t nPlans) { m_plans.reserve(std::min(nPlans, kMostReserved)); }
 
 bool CPlanBand::Admits(const CFoundPlan& plan) const {
-    if (LeadingKey(plan) < m_bounds.nLeastLead || LeadingKey(plan) > m_bounds.nMostLead) return false;
+    if (m_keys.LeadingKey(plan) < m_bounds.nLeastLead || m_keys.LeadingKey(plan) > m_bounds.nMostLead) return false;
     if (m_bounds.after && Compare(plan, *m_bounds.after) <= 0) return false;
     return !m_bOverflowed || Compare(plan, m_plans[m_nCompacted - 1]) <= 0;
 }
 
 void CPlanBand::Offer(const CFoundPlan& plan) {
     if (m_pLeads != nullptr) {
-        const std::size_t lead = static_cast<std::size_t>(LeadingKey(plan));
+        const std::size_t lead = static_cast<std::size_t>(m_keys.LeadingKey(plan));
         if (m_pLeads->size() <= lead) m_pLeads->resize(lead + 1, 0);
         ++(*m_pLeads)[lead];
     }

@@ -30,7 +30,7 @@ public:
     // keep one plan, enough to count them. With
     // pLeads, every plan offered is also counted there by its leading key
     // (found_plan.h; index: the key), in or out of the band.
-    CPlanBand(const CRouteShapes& shapes, CBandBounds bounds, std::size_t nKeys, std::size_t nRoutedKeys,
+    CPlanBand(const CPlanKeys& keys, CBandBounds bounds, std::size_t nKeys, std::size_t nRoutedKeys,
               std::vector<std::size_t>* pLeads = nullptr);
 
     // Makes room at once for about so many plans to come, rather than by
@@ -42,16 +42,17 @@ public:
 
     const std::vector<CFoundPlan>& Plans() const { return m_plans; }
     const CBandBounds& Bounds() const { return m_bounds; }
+    const CPlanKeys& Keys() const { return m_keys; }
     // Whether plans within the bounds with keys after the band's last were
     // left out.
     bool Overflowed() const { return m_bOverflowed; }
 
 private:
-    int Compare(const CFoundPlan& a, const CFoundPlan& b) const { return ComparePlans(a, b, m_shapes); }
+    int Compare(const CFoundPlan& a, const CFoundPlan& b) const { return m_keys.Compare(a, b); }
     bool Admits(const CFoundPlan& plan) const;
     void Compact();
 
-    const CRouteShapes& m_shapes;
+    const CPlanKeys& m_keys;
     const CBandBounds m_bounds;
     std::size_t m_nKeys;
     std::size_t m_nRoutedKeys;

@@ -24,20 +24,49 @@ Json LegJson(const CPlanLeg& leg, const CTextConverter& toUtf8) {
     return Json{{"routes", std::move(routes)},
                 {"from", toUtf8.ConvertLenient(leg.strFrom.Bytes())},
                 {"to", toUtf8.ConvertLenient(leg.strTo.Bytes())},
-                {"stops", leg.nStops}};
+                {"stops", leg.nStops},
+                {"seconds", leg.nSeconds}};
+}
+
+Json WalkJson(const CPlanWalk& walk, const CTextConverter& toUtf8) {
+    return Json{{"walk", walk.nMetres},
+                {"from", toUtf8.ConvertLenient(walk.from.strName.Bytes())},
+                {"to", toUtf8.ConvertLenient(walk.to.strName.Bytes())},
+                {"seconds", walk.nSeconds}};
 }
 
 std::string EntryJson(const CPlanEntry& entry, const CTextConverter& toUtf8) {
     Json legs = Json::array();
-    for (const CPlanLeg& leg : entry.legs) legs.push_back(LegJson(leg, toUtf8));
-    return Dump(Json{{"stops", entry.nStops}, {"legs", std::move(legs)}});
+    for (const CPlanLeg& leg : entry.legs) {
+        if (leg.walkBefore) legs.push_back(WalkJson(*leg.walkBefore, toUtf8));
+        legs.push_back(LegJson(leg, toUtf8));
+    }
+    if (entry.walkAfter) legs.push_back(WalkJson(*entry.walkAfter, toUtf8));
+    return Dump(Json{{"stops", entry.nStops},
+                     {"changes", entry.nChanges},
+                     {"walk", entry.nWalk},
+                     {"seconds", entry.nSeconds},
+                     {"minutes", entry.Minutes()},
+                     {"legs", std::move(legs)}});
+}
+
+const char* OrderName(PlanOrder order) {
+    switch (order) {
+    case PlanOrder::time:
+        return "time";
+    case PlanOrder::walk:
+        return "walk";
+    case PlanOrder::changes:
+        break;
+    }
+    return "changes";
 }
 
 }  // namespace
 
-std::string CPlanJsonLine::Begin(const CString& strStart, const CString& strEnd, int nChanges) {
+std::string CPlanJsonLine::Begin(const CString& strStart, const CString& strEnd, PlanOrder order, int nChanges) {
     return "{\"start\":" + Dump(m_toUtf8.ConvertLenient(strStart.Bytes())) +
-           ",\"end\":" + Dump(m_toUtf8.ConvertLenient(strEnd.Bytes())) +
+           ",\"end\":" + Dump(m_toUtf8.ConvertLenient(strEnd.Bytes())) + ",\"by\":" + Dump(Json(OrderName(order))) +
            ",\"changes\":" + Dump(nChanges >= 0 ? Json(nChanges) : Json(nullptr)) + ",\"plans\":[";
 }
 
@@ -68,7 +97,7 @@ std::string PlanJson(const CPlanAnswer& answer, const CString& strStart, const C
                      const CString& strText, const CTextConverter& toUtf8) {
     CPlanJsonLine line(toUtf8);
     std::ostringstream json;
-    json << line.Begin(strStart, strEnd, answer.nChanges);
+    json << line.Begin(strStart, strEnd, answer.order, answer.nChanges);
     for (const CPlanEntry& entry : answer.entries) json << line.Entry(entry, CString());
     line.End(answer.nMore, strText, json);
     return json.str();

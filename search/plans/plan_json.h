@@ -1,7 +1,10 @@
 // The ranked answer of one query as one line of JSON in UTF-8:
-// {"start", "end", "changes", "plans": [{"stops", "legs": [{"routes",
-// "from", "to", "stops"}]}], "more", "text"}. "changes" is null and "plans"
-// empty when there is no plan; "text" is the result text as shown. The line
+// {"start", "end", "by", "changes", "plans": [{"stops", "changes", "walk",
+// "seconds", "minutes", "legs": [...]}], "more", "text"}. "by" is the order
+// (changes, time or walk); "changes" is the first plan's, null with "plans"
+// empty when there is no plan. "legs" holds in riding order the rides
+// {"routes", "from", "to", "stops", "seconds"} and the walks {"walk" (metres),
+// "from", "to", "seconds"}; a plan on foot is one walk; "text" is the result text as shown. The line
 // is written whole (PlanJson) or in pieces as the entries come (CPlanJsonLine),
 // the same bytes either way.
 #pragma once
@@ -27,7 +30,7 @@ public:
     explicit CPlanJsonLine(const CTextConverter& toUtf8) : m_toUtf8(toUtf8) {}
 
     // Up to the "plans" array's opening bracket; nChanges -1 for null.
-    std::string Begin(const CString& strStart, const CString& strEnd, int nChanges);
+    std::string Begin(const CString& strStart, const CString& strEnd, PlanOrder order, int nChanges);
     // An entry, with the comma before it after the first.
     std::string Entry(const CPlanEntry& entry, const CString& strLine);
     // Writes the rest of the line, after strLastText (the last line of the

@@ -32,9 +32,11 @@
 #include "search/common/level_ladder.h"
 #include "search/common/search_kinds.h"
 #include "search/plans/found_plan.h"
+#include "search/plans/leg_paths.h"
 #include "search/plans/leg_profiles.h"
 #include "search/plans/plan_band.h"
 #include "search/plans/station_sets.h"
+#include "search/plans/walking_plans.h"
 
 namespace ranked_plans {
 
@@ -98,7 +100,8 @@ void FileByStation(std::vector<Filed>& filed) {
 class CPlanFinder {
 public:
     CPlanFinder(const CRouteIndex& index, const CRouteShapes& shapes, int nStart, int nEnd)
-        : m_index(index), m_shapes(shapes), m_profiles(index, shapes), m_nStart(nStart), m_nEnd(nEnd),
+        : m_index(index), m_shapes(shapes), m_keys(shapes, PlanOrder::changes), m_profiles(index, shapes),
+          m_nStart(nStart), m_nEnd(nEnd),
           m_endStations(index.GetStopCount()), m_halfAt(At(index.GetStopCount())),
           m_bestByRoute(At(index.GetRouteCount())) {}
 
@@ -134,6 +137,7 @@ private:
 
     const CRouteIndex& m_index;
     const CRouteShapes& m_shapes;
+    const CPlanKeys m_keys;
     CLegProfiles m_profiles;
     const int m_nStart;
     const int m_nEnd;
@@ -159,7 +163,7 @@ void CPlanFinder::Offer(std::vector<CFoundPlan>& best, int nSlot, const CFoundPl
     if (kept.nLegs == 0) {
         m_slots.push_back(nSlot);
         kept = plan;
-    } else if (ComparePlans(plan, kept, m_shapes) < 0) {
+    } else if (m_keys.Compare(plan, kept) < 0) {
         kept = plan;
     }
 }
@@ -175,7 +179,7 @@ void CPlanFinder::KeepBest(std::vector<CFoundPlan>& best) {
 void CPlanFinder::FindDirect() {
     for (const CRouteIndex::CServing* s = m_index.ServingBegin(m_nStart); s != m_index.ServingEnd(m_nStart); ++s) {
         const int stops = m_profiles.Stops(s->nRoute, m_nStart, m_nEnd);
-        if (stops > 0) m_pBand->Offer({1, stops, {s->nRoute}, {m_nStart, m_nEnd}, {stops}});
+        if (stops > 0) m_pBand->Offer(RidePlan(1, {s->nRoute}, {m_nStart, m_nEnd}, {stops}));
     }
 }
 
@@ -200,7 +204,7 @@ void CPlanFinder::FindOneChange() {
             for (const CEndLeg* leg = begin; leg != end; ++leg) {
                 if (leg->nRoute == first) continue;
                 Offer(m_bestByRoute, leg->nRoute,
-                      {2, stops + leg->nStops, {first, leg->nRoute}, {m_nStart, station, m_nEnd}, {stops, leg->nStops}});
+                      RidePlan(2, {first, leg->nRoute}, {m_nStart, station, m_nEnd}, {stops, leg->nStops}));
             }
         });
         KeepBest(m_bestByRoute);
@@ -261,8 +265,8 @@ void CPlanFinder::FindTwoChanges() {
             for (const CEndLeg* leg = begin; leg != end; ++leg) {
                 if (leg->nRoute == first || leg->nRoute == second) continue;
                 Offer(m_bestByRoute, leg->nRoute,
-                      {3, half.nFirst + half.nSecond + leg->nStops, {first, second, leg->nRoute},
-                       {m_nStart, half.nStation, station, m_nEnd}, {half.nFirst, half.nSecond, leg->nStops}});
+                      RidePlan(3, {first, second, leg->nRoute}, {m_nStart, half.nStation, station, m_nEnd},
+                               {half.nFirst, half.nSecond, leg->nStops}));
             }
         }
         KeepBest(m_bestByRoute);
@@ -310,37 +314,84 @@ void CPlanFinder::FindThreeChanges() {
                 const CHalf& right = filed->half;
                 if (left.nStation == right.nStation) continue;
                 Offer(m_bestByPair, filed->nPair,
-                      {4, left.nFirst + left.nSecond + right.nFirst + right.nSecond,
-                       {first, second, routes.nFirst, routes.nSecond},
-                       {m_nStart, left.nStation, station, right.nStation, m_nEnd},
-                       {left.nFirst, left.nSecond, right.nFirst, right.nSecond}});
+                      RidePlan(4, {first, second, routes.nFirst, routes.nSecond},
+                               {m_nStart, left.nStation, station, right.nStation, m_nEnd},
+                               {left.nFirst, left.nSecond, right.nFirst, right.nSecond}));
             }
         }
         KeepBest(m_bestByPair);
     });
 }
 
-// Plans with the same transfers and stops on every leg are one entry; a
-// band holds them sorted, so an entry's plans stand together.
-CPlanEntry MakeEntry(const CRouteIndex& index, const CRouteTable& table, const CFoundPlan* first,
-                     const CFoundPlan* last) {
-    CPlanEntry entry;
-    entry.nStops = first->nTotal;
-    std::vector<int> routes;
-    for (int leg = 0; leg < first->nLegs; ++leg) {
-        routes.clear();
-        for (const CFoundPlan* plan = first; plan != last; ++plan) routes.push_back(plan->routes[At(leg)]);
-        std::sort(routes.begin(), routes.end());
-        routes.erase(std::unique(routes.begin(), routes.end()), routes.end());
-        CPlanLeg planLeg;
-        for (int route : routes) planLeg.routes.push_back(RouteName(table, route));
-        planLeg.strFrom = index.StopName(first->stations[At(leg)]);
-        planLeg.strTo = index.StopName(first->stations[At(leg) + 1]);
-        planLeg.nStops = first->stops[At(leg)];
-        entry.legs.push_back(std::move(planLeg));
+// Plans with the same stations and the same stops and seconds on every leg
+// are one entry; a band holds them sorted, so an entry's plans stand
+// together.
+class CEntryMaker {
+public:
+    CEntryMaker(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table,
+                const CPlanGeography& geography, int nStart, int nEnd)
+        : m_index(index), m_table(table), m_geography(geography), m_paths(index, shapes, geography, nStart, nEnd),
+          m_nStart(nStart), m_nEnd(nEnd) {}
+
+    CPlanEntry Make(const CFoundPlan* first, const CFoundPlan* last) {
+        CPlanEntry entry;
+        entry.nStops = first->nTotal;
+        entry.nChanges = first->Changes();
+        entry.nWalk = first->nWalk;
+        entry.nSeconds = first->nSeconds;
+        entry.bTimed = m_geography.IsOn();
+        int at = m_nStart;
+        std::vector<int> routes;
+        for (int leg = 0; leg < first->nLegs; ++leg) {
+            routes.clear();
+            for (const CFoundPlan* plan = first; plan != last; ++plan) routes.push_back(plan->routes[At(leg)]);
+            std::sort(routes.begin(), routes.end());
+            routes.erase(std::unique(routes.begin(), routes.end()), routes.end());
+            CPlanLeg planLeg;
+            for (int route : routes) planLeg.routes.push_back(RouteName(m_table, route));
+            const int from = first->Boarding(leg), to = first->Alighting(leg);
+            planLeg.strFrom = m_index.StopName(from);
+            planLeg.strTo = m_index.StopName(to);
+            planLeg.nStops = first->stops[At(leg)];
+            planLeg.nSeconds = first->seconds[At(leg)];
+            if (from != at) planLeg.walkBefore = Walk(at, from);
+            for (int station : m_paths.Stations(routes.front(), m_paths.Find(routes.front(), from, to))) {
+                planLeg.path.push_back(Station(station));
+            }
+            entry.legs.push_back(std::move(planLeg));
+            at = to;
+        }
+        if (at != m_nEnd) entry.walkAfter = Walk(at, m_nEnd);
+        return entry;
     }
-    return entry;
-}
+
+private:
+    CPlanStation Station(int nStop) const {
+        CPlanStation station;
+        station.strName = m_index.StopName(nStop);
+        if (const std::optional<CGeoPoint>& location = m_geography.Location(nStop)) {
+            station.bLocated = true;
+            station.dLatitude = location->latitude;
+            station.dLongitude = location->longitude;
+        }
+        return station;
+    }
+    CPlanWalk Walk(int nFrom, int nTo) const {
+        CPlanWalk walk;
+        walk.from = Station(nFrom);
+        walk.to = Station(nTo);
+        walk.nMetres = m_geography.Metres(nFrom, nTo);
+        walk.nSeconds = CPlanGeography::WalkSeconds(walk.nMetres);
+        return walk;
+    }
+
+    const CRouteIndex& m_index;
+    const CRouteTable& m_table;
+    const CPlanGeography& m_geography;
+    CLegPaths m_paths;
+    const int m_nStart;
+    const int m_nEnd;
+};
 
 // Walks the order band by band: writes the entries shown to the sink and
 // counts the rest. The first band, which the caller has found, also counts
@@ -351,9 +402,8 @@ CPlanEntry MakeEntry(const CRouteIndex& index, const CRouteTable& table, const C
 // levels would feed each band from all of them.
 class CBandWalk {
 public:
-    CBandWalk(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nShown,
-              const CPlanBands& bands, CPlanSink& sink)
-        : m_index(index), m_shapes(shapes), m_table(table), m_nShown(nShown), m_bands(bands), m_sink(sink),
+    CBandWalk(const CPlanKeys& keys, CEntryMaker& entries, int nShown, const CPlanBands& bands, CPlanSink& sink)
+        : m_keys(keys), m_entries(entries), m_nShown(nShown), m_bands(bands), m_sink(sink),
           m_nWrittenBand(FirstBandKeys(nShown, bands)) {}
 
     // With entries left out, the first band also counts a quarter of a
@@ -362,7 +412,7 @@ public:
     // answers take one run.
     CPlanBand FirstBand() {
         const std::size_t keys = m_nShown > 0 ? std::max(m_nWrittenBand, m_bands.nCounted / 4) : m_nWrittenBand;
-        return CPlanBand(m_shapes, CBandBounds(), keys, m_nWrittenBand, &m_leads);
+        return CPlanBand(m_keys, CBandBounds(), keys, m_nWrittenBand, &m_leads);
     }
 
     // Writes or counts the band's entries; false when it was the last band.
@@ -372,7 +422,7 @@ public:
             std::size_t last = first + 1;
             while (last < plans.size() && SameEntry(plans[first], plans[last])) ++last;
             if (IsWriting()) {
-                m_sink.Entry(++m_nWritten, MakeEntry(m_index, m_table, plans.data() + first, plans.data() + last));
+                m_sink.Entry(++m_nWritten, m_entries.Make(plans.data() + first, plans.data() + last));
             } else {
                 ++m_nMore;
             }
@@ -380,7 +430,7 @@ public:
         }
         m_next = CBandBounds();
         if (band.Overflowed()) {
-            m_next.nLeastLead = LeadingKey(plans.back());
+            m_next.nLeastLead = m_keys.LeadingKey(plans.back());
             m_next.after = plans.back();
             return true;
         }
@@ -400,7 +450,7 @@ public:
         }
         std::size_t plans = 0;
         m_next.nMostLead = MostLeadWithin(m_next.nLeastLead, keys, plans);
-        CPlanBand band(m_shapes, m_next, keys, writing ? keys : 0);
+        CPlanBand band(m_keys, m_next, keys, writing ? keys : 0);
         band.Expect(plans);
         return band;
     }
@@ -413,7 +463,7 @@ private:
     }
     bool IsWriting() const { return m_nShown == 0 || m_nWritten < m_nShown; }
     // Within a band the plans are sorted, so equal keys stand together.
-    bool SameEntry(const CFoundPlan& a, const CFoundPlan& b) const { return ComparePlans(a, b, m_shapes) == 0; }
+    bool SameEntry(const CFoundPlan& a, const CFoundPlan& b) const { return m_keys.Compare(a, b) == 0; }
     // The greatest leading key from nLeast on whose plans number nPlans or
     // fewer (nLeast itself however many it has), and that number.
     int MostLeadWithin(int nLeast, std::size_t nPlans, std::size_t& nFound) const {
@@ -423,9 +473,8 @@ private:
         return static_cast<int>(lead);
     }
 
-    const CRouteIndex& m_index;
-    const CRouteShapes& m_shapes;
-    const CRouteTable& m_table;
+    const CPlanKeys& m_keys;
+    CEntryMaker& m_entries;
     const int m_nShown;
     const CPlanBands m_bands;
     CPlanSink& m_sink;
@@ -436,35 +485,21 @@ private:
     CBandBounds m_next;
 };
 
-}  // namespace
-
-CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,
-                        int nEnd, int nLimit, int nShown, CPlanSink& sink, const CPlanBands& bands) {
+// Writes the entries band by band, the first band found already: each
+// band runs the search for the levels that count, the fewest changes (k*)
+// and, for the orders by time and by walking, one more within the limit.
+template <typename Finder>
+CPlanAnswer WalkBands(Finder& finder, CBandWalk& walk, std::optional<CPlanBand>& band, int nFewest, int nMost,
+                      PlanOrder order, CPlanSink& sink) {
     CPlanAnswer answer;
     answer.bRanked = true;
-    if (nStart == CRouteIndex::kNoStop || nEnd == CRouteIndex::kNoStop) return answer;
-    CPlanFinder finder(index, shapes, nStart, nEnd);
-    CBandWalk walk(index, shapes, table, nShown, bands, sink);
-    std::optional<CPlanBand> band;
-    const auto level = [&](int changes) {
-        return [&, changes] {
-            band.emplace(walk.FirstBand());
-            finder.FindLevel(changes, *band);
-            band->Finish();
-            answer.nChanges = changes;
-        };
-    };
-    search_levels::ClimbLevels([&] { return !band->Plans().empty(); }, nLimit, 0, level(0), level(1), level(2),
-                               level(3));
-    if (band->Plans().empty()) {
-        answer.nChanges = -1;
-        return answer;
-    }
+    answer.order = order;
+    answer.nChanges = band->Plans().front().Changes();
     sink.BeginEntries(answer.nChanges);
     while (walk.Take(*band)) {
         band.reset();   // before the next band takes its room
         band.emplace(walk.NextBand());
-        finder.FindLevel(answer.nChanges, *band);
+        for (int changes = nFewest; changes <= nMost; ++changes) finder.FindLevel(changes, *band);
         band->Finish();
     }
     answer.nMore = walk.More();
@@ -472,12 +507,82 @@ CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, co
     return answer;
 }
 
+// Climbs the levels up to the limit, hasLevel(changes) telling whether
+// one has a plan: the fewest changes of any plan, or -1.
+template <typename HasLevel>
+int FewestChanges(int nLimit, HasLevel&& hasLevel) {
+    int found = -1;
+    const auto level = [&](int changes) {
+        return [&, changes] {
+            if (hasLevel(changes)) found = changes;
+        };
+    };
+    search_levels::ClimbLevels([&] { return found >= 0; }, nLimit, 0, level(0), level(1), level(2), level(3));
+    return found;
+}
+
+CPlanAnswer NoPlan(PlanOrder order) {
+    CPlanAnswer answer;
+    answer.bRanked = true;
+    answer.order = order;
+    return answer;
+}
+
+}  // namespace
+
 CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,
-                        int nEnd, int nLimit, int nShown, const CPlanBands& bands) {
+                        int nEnd, int nLimit, int nShown, const CPlanChoice& choice, CPlanSink& sink,
+                        const CPlanBands& bands) {
+    if (nStart == CRouteIndex::kNoStop || nEnd == CRouteIndex::kNoStop) return NoPlan(choice.order);
+    CPlanGeography unlocated;
+    const CPlanGeography* geography = choice.pGeography;
+    if (geography == nullptr) {
+        unlocated.Synchronize(index, table, CStationLocations(), 0, 0);
+        geography = &unlocated;
+    }
+    const CPlanKeys keys(shapes, choice.order);
+    CEntryMaker entries(index, shapes, table, *geography, nStart, nEnd);
+    CBandWalk walk(keys, entries, nShown, bands, sink);
+    std::optional<CPlanBand> band;
+    if (choice.order == PlanOrder::changes && !geography->IsOn()) {
+        // Stops alone: the search that meets halves in the middle. The
+        // level that has plans is the first band.
+        CPlanFinder finder(index, shapes, nStart, nEnd);
+        const int fewest = FewestChanges(nLimit, [&](int changes) {
+            band.emplace(walk.FirstBand());
+            finder.FindLevel(changes, *band);
+            band->Finish();
+            return !band->Plans().empty();
+        });
+        if (fewest < 0) return NoPlan(choice.order);
+        return WalkBands(finder, walk, band, fewest, fewest, choice.order, sink);
+    }
+    CWalkingPlanFinder finder(index, shapes, *geography, nStart, nEnd);
+    const int fewest = FewestChanges(nLimit, [&](int changes) { return finder.HasLevel(changes); });
+    if (fewest < 0) return NoPlan(choice.order);
+    const int most = choice.order == PlanOrder::changes ? fewest : std::min(nLimit, fewest + 1);
+    band.emplace(walk.FirstBand());
+    for (int changes = fewest; changes <= most; ++changes) finder.FindLevel(changes, *band);
+    band->Finish();
+    return WalkBands(finder, walk, band, fewest, most, choice.order, sink);
+}
+
+CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,
+                        int nEnd, int nLimit, int nShown, CPlanSink& sink, const CPlanBands& bands) {
+    return SearchPlans(index, shapes, table, nStart, nEnd, nLimit, nShown, CPlanChoice(), sink, bands);
+}
+
+CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,
+                        int nEnd, int nLimit, int nShown, const CPlanChoice& choice, const CPlanBands& bands) {
     CPlanCollector collector;
-    CPlanAnswer answer = SearchPlans(index, shapes, table, nStart, nEnd, nLimit, nShown, collector, bands);
+    CPlanAnswer answer = SearchPlans(index, shapes, table, nStart, nEnd, nLimit, nShown, choice, collector, bands);
     answer.entries = collector.TakeEntries();
     return answer;
+}
+
+CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,
+                        int nEnd, int nLimit, int nShown, const CPlanBands& bands) {
+    return SearchPlans(index, shapes, table, nStart, nEnd, nLimit, nShown, CPlanChoice(), bands);
 }
 
 }  // namespace ranked_plans

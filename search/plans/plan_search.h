@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "search/plans/plan_data.h"
+#include "search/plans/plan_geography.h"
 #include "search/plans/plan_sink.h"
 #include "search/plans/route_shapes.h"
 
@@ -21,6 +22,13 @@ namespace ranked_plans {
 struct CPlanBands {
     std::size_t nFirstWritten = std::size_t{1} << 12;
     std::size_t nCounted = std::size_t{1} << 16;
+};
+
+// The order a rider chose, and the network's locations and walks (up to
+// date with the index); without them no station has a location.
+struct CPlanChoice {
+    PlanOrder order = PlanOrder::changes;
+    const CPlanGeography* pGeography = nullptr;
 };
 
 // nStart and nEnd are station ids of the index (kNoStop when no route
@@ -37,6 +45,14 @@ struct CPlanBands {
 // number of keys at a time; with 0 each band is twice the one before.
 CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,
                         int nEnd, int nLimit, int nShown, CPlanSink& sink, const CPlanBands& bands = {});
+
+// The same in the order chosen: with locations or in an order other than
+// by changes, plans may walk and every plan has its seconds (walking_plans.h).
+CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,
+                        int nEnd, int nLimit, int nShown, const CPlanChoice& choice, CPlanSink& sink,
+                        const CPlanBands& bands = {});
+CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,
+                        int nEnd, int nLimit, int nShown, const CPlanChoice& choice, const CPlanBands& bands = {});
 
 // The same with the entries collected into the answer.
 CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, const CRouteTable& table, int nStart,

@@ -12,23 +12,53 @@ CString JoinedRoutes(const CPlanLeg& leg) {
     return joined;
 }
 
-CString PlanLine(int nNumber, const CPlanEntry& entry) {
-    CString text = "方案";
-    text += CString::FromInt(nNumber);
-    text += "：";
+namespace {
+
+CString Number(std::int64_t n) { return CString::FromInt(n); }
+
+CString LegText(const CPlanLeg& leg) { return JoinedRoutes(leg) + " 路（" + CString::FromInt(leg.nStops) + " 站）"; }
+
+// The line of a network without locations: stops only.
+CString StopsLine(const CPlanEntry& entry) {
     const CPlanLeg& first = entry.legs.front();
-    if (entry.legs.size() == 1) {
-        text += JoinedRoutes(first) + " 路可直达，共 " + CString::FromInt(first.nStops) + " 站\r\n";
-        return text;
-    }
-    text += JoinedRoutes(first) + " 路（" + CString::FromInt(first.nStops) + " 站）";
+    if (entry.legs.size() == 1) return JoinedRoutes(first) + " 路可直达，共 " + CString::FromInt(first.nStops) + " 站";
+    CString text = LegText(first);
     for (std::size_t i = 1; i < entry.legs.size(); ++i) {
         const CPlanLeg& leg = entry.legs[i];
-        text += "到 " + leg.strFrom + (i + 1 == entry.legs.size() ? " 再转 " : " 转 ");
-        text += JoinedRoutes(leg) + " 路（" + CString::FromInt(leg.nStops) + " 站）";
+        text += "到 " + leg.strFrom + (i + 1 == entry.legs.size() ? " 再转 " : " 转 ") + LegText(leg);
     }
-    text += "可达，共 " + CString::FromInt(entry.nStops) + " 站\r\n";
-    return text;
+    return text + "可达，共 " + CString::FromInt(entry.nStops) + " 站";
+}
+
+// The line with walks and the time.
+CString TimedLine(const CPlanEntry& entry) {
+    const CString minutes = "，约 " + Number(entry.Minutes()) + " 分钟";
+    if (entry.legs.empty()) return "步行 " + CString::FromInt(entry.walkAfter->nMetres) + " 米可达" + minutes;
+    const CPlanLeg& first = entry.legs.front();
+    if (entry.legs.size() == 1 && !first.walkBefore && !entry.walkAfter) {
+        return JoinedRoutes(first) + " 路可直达，共 " + CString::FromInt(first.nStops) + " 站" + minutes;
+    }
+    CString text;
+    if (first.walkBefore) text += "步行 " + CString::FromInt(first.walkBefore->nMetres) + " 米到 " + first.strFrom + " 乘 ";
+    text += LegText(first);
+    for (std::size_t i = 1; i < entry.legs.size(); ++i) {
+        const CPlanLeg& leg = entry.legs[i];
+        text += "到 " + entry.legs[i - 1].strTo + " ";
+        if (leg.walkBefore) text += "步行 " + CString::FromInt(leg.walkBefore->nMetres) + " 米到 " + leg.strFrom + " ";
+        text += (i + 1 == entry.legs.size() ? "再转 " : "转 ") + LegText(leg);
+    }
+    if (entry.walkAfter) {
+        text += "到 " + entry.legs.back().strTo + " 步行 " + CString::FromInt(entry.walkAfter->nMetres) + " 米";
+    }
+    text += "可达，共 " + CString::FromInt(entry.nStops) + " 站";
+    if (entry.nWalk > 0) text += "，步行 " + CString::FromInt(entry.nWalk) + " 米";
+    return text + minutes;
+}
+
+}  // namespace
+
+CString PlanLine(int nNumber, const CPlanEntry& entry) {
+    return "方案" + CString::FromInt(nNumber) + "：" + (entry.bTimed ? TimedLine(entry) : StopsLine(entry)) + "\r\n";
 }
 
 CString MoreLine(int nMore) {

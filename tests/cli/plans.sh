@@ -91,19 +91,19 @@ done
 
 # --- JSON --------------------------------------------------------------------------
 run --plans --json DATA="$sample" 火车站 大学城
-answered "JSON, a plan" '{"start":"火车站","end":"大学城","changes":0,"plans":[{"stops":4,"legs":[{"routes":["1"],"from":"火车站","to":"大学城","stops":4}]}],"more":0,"text":"方案1：1 路可直达，共 4 站\r\n"}'
+answered "JSON, a plan" '{"start":"火车站","end":"大学城","by":"changes","changes":0,"plans":[{"stops":4,"changes":0,"walk":0,"seconds":720,"minutes":12,"legs":[{"routes":["1"],"from":"火车站","to":"大学城","stops":4,"seconds":720}]}],"more":0,"text":"方案1：1 路可直达，共 4 站\r\n"}'
 run --plans --json --top 1 DATA="$work/town.txt" 甲 戊
-answered "JSON, merged routes and more" '{"start":"甲","end":"戊","changes":1,"plans":[{"stops":3,"legs":[{"routes":["8","夜6"],"from":"甲","to":"丙","stops":2},{"routes":["3"],"from":"丙","to":"戊","stops":1}]}],"more":1,"text":"方案1：8/夜6 路（2 站）到 丙 再转 3 路（1 站）可达，共 3 站\r\n另有 1 个方案未列出。\r\n"}'
+answered "JSON, merged routes and more" '{"start":"甲","end":"戊","by":"changes","changes":1,"plans":[{"stops":3,"changes":1,"walk":0,"seconds":840,"minutes":14,"legs":[{"routes":["8","夜6"],"from":"甲","to":"丙","stops":2,"seconds":360},{"routes":["3"],"from":"丙","to":"戊","stops":1,"seconds":180}]}],"more":1,"text":"方案1：8/夜6 路（2 站）到 丙 再转 3 路（1 站）可达，共 3 站\r\n另有 1 个方案未列出。\r\n"}'
 run --plans --json DATA="$sample" 火车站 月球
-answered "JSON, no plan" '{"start":"火车站","end":"月球","changes":null,"plans":[],"more":0,"text":"无法查到合适的路线！"}'
+answered "JSON, no plan" '{"start":"火车站","end":"月球","by":"changes","changes":null,"plans":[],"more":0,"text":"无法查到合适的路线！"}'
 run --plans --json DATA="$sample" '$1' '$3'
-answered "JSON, a route-ended query" '{"start":"$1","end":"$3","changes":null,"plans":[],"more":0,"text":"在 人民广场 转 2 路到 西门 再转\r\n"}'
+answered "JSON, a route-ended query" '{"start":"$1","end":"$3","by":"changes","changes":null,"plans":[],"more":0,"text":"在 人民广场 转 2 路到 西门 再转\r\n"}'
 # A batch's lines are in the terminal's encoding, the console's GBK under Wine.
 printf '火车站\t大学城\n火车站\t火车站\n' >"$work/queries"
 [ "$windows" -eq 1 ] && { iconv -f UTF-8 -t GBK "$work/queries" >"$work/queries.gbk"; mv "$work/queries.gbk" "$work/queries"; }
 run --stdin "$work/queries" --batch --plans --json DATA="$sample"
-answered "JSON, a batch: one line a query" '{"start":"火车站","end":"大学城","changes":0,"plans":[{"stops":4,"legs":[{"routes":["1"],"from":"火车站","to":"大学城","stops":4}]}],"more":0,"text":"方案1：1 路可直达，共 4 站\r\n"}
-{"start":"火车站","end":"火车站","changes":null,"plans":[],"more":0,"text":"同一站点！"}'
+answered "JSON, a batch: one line a query" '{"start":"火车站","end":"大学城","by":"changes","changes":0,"plans":[{"stops":4,"changes":0,"walk":0,"seconds":720,"minutes":12,"legs":[{"routes":["1"],"from":"火车站","to":"大学城","stops":4,"seconds":720}]}],"more":0,"text":"方案1：1 路可直达，共 4 站\r\n"}
+{"start":"火车站","end":"火车站","by":"changes","changes":null,"plans":[],"more":0,"text":"同一站点！"}'
 # In JSON a batch writes one line for every input line: a line that is not a
 # query (empty, no TAB, bytes the terminal's encoding cannot hold) gets its
 # number and the message, which stderr has too, and the status is still 2.
@@ -117,7 +117,7 @@ check "JSON batch with bad lines: one line each" 5 "$(printf '%s\n' "$out" | wc 
 check "JSON batch: an empty line" '{"line":2,"error":"no TAB between START and END"}' "$(printf '%s\n' "$out" | sed -n 2p)"
 check "JSON batch: no TAB" '{"line":3,"error":"no TAB between START and END"}' "$(printf '%s\n' "$out" | sed -n 3p)"
 check "JSON batch: not the terminal's text" '{"line":4,"error":"START' "$(printf '%s\n' "$out" | sed -n 4p | cut -c1-24)"
-check "JSON batch: the answers around them" '{"start":"火车站","end":"火车站","changes":null,"plans":[],"more":0,"text":"同一站点！"}' "$(printf '%s\n' "$out" | sed -n 5p)"
+check "JSON batch: the answers around them" '{"start":"火车站","end":"火车站","by":"changes","changes":null,"plans":[],"more":0,"text":"同一站点！"}' "$(printf '%s\n' "$out" | sed -n 5p)"
 check "JSON batch: stderr still names them" 3 "$(printf '%s\n' "$err" | grep -c '^kelvaro-query: line [234]: ')"
 
 # --- --svg: a picture of each plan shown ---------------------------------------------

@@ -261,8 +261,9 @@ TEST_F(PlanFigureTest, RankedEntryKnownByItsLegsEndsDrawsATickPerStop) {
     CPlanEntry entry;
     entry.legs = {{{"1", "3"}, "火车站", "人民广场", 1}, {{"2"}, "人民广场", "西门", 2}, {{"3"}, "西门", "机场", 2}};
     entry.nStops = 5;
+    entry.nSeconds = 1500;
     const CPlanFigureInput plan = FigureFromPlan(entry);
-    EXPECT_EQ(plan.strTitle, "共 5 站");
+    EXPECT_EQ(plan.strTitle, "共 5 站，约 25 分钟");
     ASSERT_EQ(plan.legs.size(), 3u);
     EXPECT_EQ(plan.legs[0].strRoutes, "1/3");
     const CPlanFigure figure = Figure(plan);

@@ -1,0 +1,77 @@
+// Sweeps along a route from the nearest occurrence of the boarding station:
+// in one direction the nearest occurrence before a position gives it the
+// fewest stops, so each way costs the route's length (a loop's, twice round).
+#include "search/plans/leg_paths.h"
+
+bool CLegPath::Before(const CLegPath& other) const {
+    if (nStops != other.nStops) return nStops < other.nStops;
+    if (nSeconds != other.nSeconds) return nSeconds < other.nSeconds;
+    if (nFrom != other.nFrom) return nFrom < other.nFrom;
+    if (nTo != other.nTo) return nTo < other.nTo;
+    return bForward && !other.bForward;
+}
+
+CLegPaths::CLegPaths(const CRouteIndex& index, const CRouteShapes& shapes, const CPlanGeography& geography,
+                     int nStart, int nEnd)
+    : m_index(index), m_shapes(shapes), m_geography(geography), m_nStart(nStart), m_nEnd(nEnd),
+      m_best(static_cast<std::size_t>(index.GetStopCount())) {}
+
+void CLegPaths::Consider(int nStation, const CLegPath& path) {
+    CLegPath& best = m_best[static_cast<std::size_t>(nStation)];
+    if (best.nStops < 0) m_touched.push_back(nStation);
+    if (best.nStops < 0 || path.Before(best)) best = path;
+}
+
+// Positions are unrolled over the rounds; the seconds of an unrolled span
+// are those of the list's span, plus a whole cycle for each wrap.
+void CLegPaths::Sweep(int nRoute, int nStop, bool bForward) {
+    const CRouteShapes::CShape& shape = m_shapes.Shape(nRoute);
+    const int* stops = m_index.StopsBegin(nRoute);
+    const int length = shape.nLength;
+    const int rounds = shape.bLoop ? 2 : 1;
+    const std::int64_t cycle = shape.bLoop ? m_geography.SecondsTo(nRoute, length) : 0;
+    const auto secondsTo = [&](int at) { return m_geography.SecondsTo(nRoute, at % length) + (at / length) * cycle; };
+    const int total = rounds * length;
+    int board = -1, lastEnd = -1;
+    for (int step = 0; step < total; ++step) {
+        const int at = bForward ? step : total - 1 - step;
+        const int station = stops[at % length];
+        if (station == nStop) {
+            board = at;
+        } else if (board >= 0) {
+            CLegPath path;
+            path.nStops = bForward ? at - board : board - at;
+            path.nSeconds = bForward ? secondsTo(at) - secondsTo(board) : secondsTo(board) - secondsTo(at);
+            path.nFrom = board % length;
+            path.nTo = at % length;
+            path.bForward = bForward;
+            path.bPassesEnds = lastEnd >= 0 && (bForward ? lastEnd > board : lastEnd < board);
+            Consider(station, path);
+        }
+        if (station == m_nStart || station == m_nEnd) lastEnd = at;
+    }
+}
+
+void CLegPaths::Collect(int nRoute, int nStop) {
+    Sweep(nRoute, nStop, true);
+    if (!m_shapes.Shape(nRoute).bOneWay) Sweep(nRoute, nStop, false);
+}
+
+CLegPath CLegPaths::Find(int nRoute, int nFrom, int nTo) {
+    CLegPath found;
+    ForEach(nRoute, nFrom, [&](int station, const CLegPath& path) {
+        if (station == nTo) found = path;
+    });
+    return found;
+}
+
+std::vector<int> CLegPaths::Stations(int nRoute, const CLegPath& path) const {
+    const int* stops = m_index.StopsBegin(nRoute);
+    const int length = m_shapes.Shape(nRoute).nLength;
+    std::vector<int> stations;
+    for (int n = 0, at = path.nFrom; n <= path.nStops; ++n) {
+        stations.push_back(stops[at]);
+        at = path.bForward ? (at + 1) % length : (at + length - 1) % length;
+    }
+    return stations;
+}

@@ -1,0 +1,58 @@
+// The path of every leg a route offers from one station: for each station
+// the route takes a rider to, the pair of positions with the fewest stops,
+// then the fewest seconds, then the smallest boarding and alighting
+// positions, riding forward before backward (positions in the station list,
+// or in a loop's cycle). Whether the path passes one of two stations (the
+// plan's start and end) between its ends is told with it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "search/plans/plan_geography.h"
+#include "search/plans/route_shapes.h"
+
+struct CLegPath {
+    int nStops = -1;   // -1: no leg
+    std::int64_t nSeconds = 0;
+    int nFrom = 0;     // positions
+    int nTo = 0;
+    bool bForward = true;
+    bool bPassesEnds = false;
+
+    bool Before(const CLegPath& other) const;
+};
+
+class CLegPaths {
+public:
+    CLegPaths(const CRouteIndex& index, const CRouteShapes& shapes, const CPlanGeography& geography, int nStart,
+              int nEnd);
+
+    // Calls f(station, path) for every station the route takes a rider to
+    // from nStop, each once with its path. f must not call ForEach itself.
+    template <typename F>
+    void ForEach(int nRoute, int nStop, F&& f) {
+        Collect(nRoute, nStop);
+        for (int station : m_touched) f(station, m_best[static_cast<std::size_t>(station)]);
+        for (int station : m_touched) m_best[static_cast<std::size_t>(station)] = CLegPath();
+        m_touched.clear();
+    }
+
+    // The path from nFrom to nTo, or one with nStops -1.
+    CLegPath Find(int nRoute, int nFrom, int nTo);
+    // The stations the path passes in riding order, both ends included.
+    std::vector<int> Stations(int nRoute, const CLegPath& path) const;
+
+private:
+    void Collect(int nRoute, int nStop);
+    void Sweep(int nRoute, int nStop, bool bForward);
+    void Consider(int nStation, const CLegPath& path);
+
+    const CRouteIndex& m_index;
+    const CRouteShapes& m_shapes;
+    const CPlanGeography& m_geography;
+    const int m_nStart;
+    const int m_nEnd;
+    std::vector<CLegPath> m_best;   // per station; no leg between calls
+    std::vector<int> m_touched;
+};
