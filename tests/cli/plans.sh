@@ -116,9 +116,13 @@ check "JSON batch with bad lines: status" 2 "$status"
 check "JSON batch with bad lines: one line each" 5 "$(printf '%s\n' "$out" | wc -l)"
 check "JSON batch: an empty line" '{"line":2,"error":"no TAB between START and END"}' "$(printf '%s\n' "$out" | sed -n 2p)"
 check "JSON batch: no TAB" '{"line":3,"error":"no TAB between START and END"}' "$(printf '%s\n' "$out" | sed -n 3p)"
-check "JSON batch: not the terminal's text" '{"line":4,"error":"START' "$(printf '%s\n' "$out" | sed -n 4p | cut -c1-24)"
+# Under Wine the console's code page takes any bytes (0xFF 0xFF become
+# characters of their own), so only natively is that line refused.
+if [ "$windows" -eq 0 ]; then
+  check "JSON batch: not the terminal's text" '{"line":4,"error":"START' "$(printf '%s\n' "$out" | sed -n 4p | cut -c1-24)"
+fi
 check "JSON batch: the answers around them" '{"start":"火车站","end":"火车站","by":"changes","changes":null,"plans":[],"more":0,"text":"同一站点！"}' "$(printf '%s\n' "$out" | sed -n 5p)"
-check "JSON batch: stderr still names them" 3 "$(printf '%s\n' "$err" | grep -c '^kelvaro-query: line [234]: ')"
+check "JSON batch: stderr still names them" $((3 - windows)) "$(printf '%s\n' "$err" | grep -c '^kelvaro-query: line [234]: ')"
 
 # --- --svg: a picture of each plan shown ---------------------------------------------
 mkdir "$work/图 svg"
@@ -135,6 +139,7 @@ if command -v xmllint >/dev/null; then
   check "--svg: well-formed XML" "" "$(cat "$work/xmllint")"
 fi
 printf '火车站\t机场\n火车站\t大学城\n' >"$work/svg_batch.txt"
+[ "$windows" -eq 1 ] && { iconv -f UTF-8 -t GBK "$work/svg_batch.txt" >"$work/svg_batch.gbk"; mv "$work/svg_batch.gbk" "$work/svg_batch.txt"; }
 run --stdin "$work/svg_batch.txt" --batch --plans --svg DATA="$work/图 svg" DATA="$sample"
 check "--svg batch: status" 0 "$status"
 check "--svg batch: named by line" "1-plan-1.svg 2-plan-1.svg plan-1.svg" "$(ls "$work/图 svg" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')"
