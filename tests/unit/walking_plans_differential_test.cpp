@@ -10,7 +10,7 @@
 #include "search/plans/plan_search.h"
 #include "search/plans/plan_text.h"
 #include "tests/unit/search_test_host.h"
-#include "tests/unit/walking_plans_brute.h"
+#include "tests/common/walking_plans_brute.h"
 
 namespace {
 
