@@ -271,7 +271,7 @@ private:
 
     std::string Names(const std::set<std::size_t>& routes) const {
         std::string names;
-        for (std::size_t r : routes) names += (names.empty() ? "" : "/") + m_routes[r].name;
+        for (std::size_t r : routes) names += (r == *routes.begin() ? "" : "/") + m_routes[r].name;   // a name may be empty
         return names;
     }
 
