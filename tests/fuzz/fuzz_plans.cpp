@@ -11,6 +11,7 @@
 // (bits 0-1) and whether the coordinates part is the file's bytes as they
 // stand (bit 2, hostile JSON included) or two bytes a station from which a
 // well-formed file is written, so that walks are met often.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -26,10 +27,13 @@
 
 namespace {
 
-// The brute force tries every leg on every route at each of up to four
-// legs: small tables keep it within milliseconds.
+// The brute force tries every leg on every route at each of up to limit + 1
+// legs, from every station a walk reaches: the legs to try, to the power of
+// the legs, stay under a budget that keeps an input within a second when
+// every station is a walk from every other.
 constexpr int kMaxRoutes = 6;
 constexpr int kMaxStationEntries = 24;
+constexpr double kMostLegChoices = 4e6;
 constexpr int kWalkLimits[16] = {0, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 600, 700, 900, 1200, 2000};
 const char kDataPath[] = "/fuzz/plans.txt";
 
@@ -63,11 +67,16 @@ PlansInput SplitInput(const std::string& bytes) {
     return input;
 }
 
-bool TableIsSmall(const CRouteTable& table) {
+bool TableIsSmall(const CRouteTable& table, int limit) {
     if (table.GetRouteCount() > kMaxRoutes) return false;
     int entries = 0;
-    for (int i = 0; i < table.GetRouteCount(); ++i) entries += table.GetRoute(i)->m_arrStops.GetSize();
-    return entries <= kMaxStationEntries;
+    double legs = 0;   // boarding and alighting pairs over all routes
+    for (int i = 0; i < table.GetRouteCount(); ++i) {
+        const int stops = table.GetRoute(i)->m_arrStops.GetSize();
+        entries += stops;
+        legs += static_cast<double>(stops) * stops;
+    }
+    return entries <= kMaxStationEntries && std::pow(legs, limit + 1) <= kMostLegChoices;
 }
 
 // The table's stations in the order first met.
@@ -157,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     memory_files::Serve(kDataPath, {input.dataFile, {}, memory_files::kNever});
     owner.Load(CString(kDataPath), TextEncoding::detect);
     memory_files::Forget();
-    if (!TableIsSmall(search)) return -1;  // not worth keeping in the corpus
+    if (!TableIsSmall(search, input.limit)) return -1;  // not worth keeping in the corpus
     const std::vector<std::string> stations = StationsOf(search);
     const std::string start = PickStation(stations, input.startPick);
     const std::string end = PickStation(stations, input.endPick);
