@@ -8,7 +8,8 @@
 // --write_scale_files=DIR only writes their data files into DIR;
 // --write_cptond_cities=DIR only writes the CPTOND benchmarks' generated
 // city folders into DIR; --pinyin runs only the pinyin finder's
-// benchmarks (bench/pinyin_bench.h);
+// benchmarks (bench/pinyin_bench.h); --walking_plans runs only the walking
+// plans' benchmarks (bench/walking_plans_bench.h);
 // --write_national_feeds=DIR only writes the generated national GTFS feeds
 // (bench/national_feeds.h) into DIR, one folder each.
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "bench/national_feeds.h"
 #include "bench/scale_bench.h"
 #include "bench/search_bench.h"
+#include "bench/walking_plans_bench.h"
 
 namespace {
 
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     const bool bPinyinOnly = TakeOption(argc, argv, "pinyin", value);
     const bool bPlansOnly = TakeOption(argc, argv, "plans", value);
     const bool bPlanStressOnly = TakeOption(argc, argv, "plans_stress", value);
+    const bool bWalkingPlansOnly = TakeOption(argc, argv, "walking_plans", value);
     std::string stressFolder;
     if (TakeOption(argc, argv, "write_plan_stress", stressFolder)) return WritePlanStressFiles(stressFolder) ? 0 : 1;
     std::string cptondFolder;
@@ -100,6 +103,13 @@ int main(int argc, char** argv) {
         benchmark::Shutdown();
         return 0;
     }
+    if (bWalkingPlansOnly) {
+        RegisterWalkingPlansBenchmarks();
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        PrintWalkingPlansSummary();
+        return 0;
+    }
     if (bPlansOnly) {
         RegisterPlansBenchmarks("guangzhou", data + "/guangzhou_bus.txt");
         benchmark::RunSpecifiedBenchmarks();
@@ -116,6 +126,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     RegisterPlansBenchmarks("guangzhou", data + "/guangzhou_bus.txt");
+    RegisterWalkingPlansBenchmarks();
     RegisterPlanStressBenchmarks();
     RegisterLoaderBenchmark(results);
     RegisterGtfsBenchmarks();
@@ -157,5 +168,6 @@ int main(int argc, char** argv) {
     PrintSummary(results);
     PrintPinyinSummary();
     PrintPlansSummary();
+    PrintWalkingPlansSummary();
     return 0;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Writes the seed corpora of the fuzz targets into OUT/loader and OUT/query:
+# Writes the seed corpora of the fuzz targets into OUT/loader, OUT/query,
+# OUT/plans and the importers' folders:
 # the repository's sample and fixture files, a few hand-made inputs for the
 # reading rules' edges, and small extracts of the real networks in
 # ../shared/data when they are there (they are never copied into the
@@ -8,7 +9,7 @@ set -euo pipefail
 src=$1
 out=$2
 data_dir="$src/../shared/data"
-mkdir -p "$out/loader" "$out/query"
+mkdir -p "$out/loader" "$out/query" "$out/plans"
 
 # --- loader: whole small files and the edges of the reading rules ---------
 cp "$src/samples/bus.txt" "$out/loader/sample_bus"
@@ -54,6 +55,42 @@ query_seed bus_marker_only 2 '$' "$(gbk 机场)" "$bus"
 printf '\n1 A B\n' >"$out/query.empty_line.tmp"
 query_seed empty_name_route 1 '$' 'B' "$out/query.empty_line.tmp"
 rm -f "$out/query.empty_line.tmp"
+
+# --- plans: four setting bytes (limit, order and walking limit; start;
+# end; entries shown and whether the coordinates are raw bytes), the data
+# file, 0xFF, then two bytes a station or a coordinates file as it stands --
+plans_seed() {  # plans_seed NAME SETTINGS DATAFILE COORDINATES (printf formats)
+  { printf "$2"; printf "$3"; printf '\xff'; printf "$4"; } >"$out/plans/$1"
+}
+fc='{"type":"FeatureCollection","features":[%s]}'
+feature='{"type":"Feature","geometry":{"type":"Point","coordinates":[%s]},"properties":{"name":"%s"}}'
+# Stations a grid step or two apart: walks at the start, between legs, at
+# the end, twins at one point (equal bytes), one without a location (0xFF).
+plans_seed walk_between_legs '\x87\x00\x05\x04' '1 A B C\n2 D E F\n' '\x00\x00\x00\x02\x00\x04\x01\x04\x01\x06\x01\x08'
+plans_seed walk_at_ends '\x8b\x00\x03\x00' '1 A B C\n2 B D\n' '\x00\x00\x00\x04\x00\x08\x00\x09'
+plans_seed twins_and_unlocated '\x93\x00\x04\x01' '1 A B\n2 C D\n3 B E\n' '\x00\x00\x03\x03\x03\x03\xff\xff\x05\x05'
+plans_seed loop_and_two_way '\x72\x00\x02\x00' '1(A--D) A B C D\n1(D--A) D C B A\n2 C E A C\n3 E F\n' \
+  '\x00\x00\x01\x01\x02\x02\x03\x03\x04\x04\x05\x05'
+plans_seed parallel_lines '\x86\x00\x03\x00' '1 A B C\nN1 A B C\n2 C D\n' '\x00\x00\x02\x02\x04\x04\x04\x06'
+plans_seed on_foot '\xf5\x00\x01\x03' '1 A X\n2 Y B\n' '\x00\x00\x0f\x0f\x00\x01\x0f\x0e'
+plans_seed no_walks '\x03\x00\x04\x00' '1 A B\n2 B C\n3 C D\n4 D E\n' '\x00\x00\x00\x01\x00\x02\x00\x03\x00\x04'
+plans_seed no_coordinates '\x47\x00\x04\x00' '1 A B\n2 B C\n3 C D\n4 D E\n' ''
+if [ -f "$five" ]; then
+  { printf '\x83\x00\x04\x00'; cat "$five"; printf '\xff\x00\x00\x00\x02\x00\x04\x00\x06\x00\x08'; } >"$out/plans/five_routes"
+fi
+{ printf '\x97\x00\x07\x02'; cat "$bus"; printf '\xff\x00\x00\x01\x01\x02\x02\x03\x03\x04\x05\x05\x05\x06\x06'; } \
+  >"$out/plans/bus_time"
+# Coordinates files as they stand: well-formed, skipped features, hostile.
+plans_seed raw_file '\x87\x00\x05\x04' '1 A B C\n2 D E F\n' \
+  "$(printf "$fc" "$(printf "$feature" '113.0,23.0' C),$(printf "$feature" '113.001,23.001' D)")"
+plans_seed raw_skipped '\x87\x00\x05\x04' '1 A B C\n2 D E F\n' \
+  "$(printf "$fc" "$(printf "$feature" '113.0,23.0,5' C),$(printf "$feature" '\"x\",23' D),$(printf "$feature" '181,0' E)")"
+plans_seed raw_bom_utf8_name '\x87\x00\x02\x04' "$(gbk '1 甲 乙\n2 丙 丁\n')" \
+  "\xef\xbb\xbf$(printf "$fc" "$(printf "$feature" '113.0,23.0' 乙),$(printf "$feature" '113.0,23.001' 丙)")"
+plans_seed raw_nan '\x87\x00\x05\x04' '1 A B C\n2 D E F\n' '{"type":"FeatureCollection","features":[NaN]}'
+plans_seed raw_deep '\x87\x00\x05\x04' '1 A B C\n2 D E F\n' "$(printf '[%.0s' $(seq 300))"
+plans_seed raw_surrogate '\x87\x00\x05\x04' '1 A B C\n2 D E F\n' \
+  "$(printf "$fc" "$(printf "$feature" '113.0,23.0' '\\ud800')")"
 
 # --- gtfs: stops, routes, trips and stop_times, separated by 0xFF -----------
 mkdir -p "$out/gtfs"

@@ -18,7 +18,7 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-target=${1:?usage: run_fuzz.sh [--corpus DIR] [--no-build] fuzz_loader|fuzz_query|fuzz_gtfs|fuzz_cptond|fuzz_osm [libFuzzer options]}
+target=${1:?usage: run_fuzz.sh [--corpus DIR] [--no-build] fuzz_loader|fuzz_query|fuzz_plans|fuzz_gtfs|fuzz_cptond|fuzz_osm [libFuzzer options]}
 shift
 case $target in
   # Inputs of up to 1 KB reach every reading rule (line ends, NUL, 0x1A,
@@ -26,6 +26,8 @@ case $target in
   # the hardening stage's. A later -max_len on the command line wins.
   fuzz_loader) dict=loader.dict; seeds=loader; limits=(-max_len=1024) ;;
   fuzz_query) dict=query.dict; seeds=query; limits=() ;;
+  # A network of a few routes and a coordinates file of a few features.
+  fuzz_plans) dict=plans.dict; seeds=plans; limits=(-max_len=2048) ;;
   # Four small tables reach every reading and conversion rule.
   fuzz_gtfs) dict=gtfs.dict; seeds=gtfs; limits=(-max_len=4096) ;;
   # A table of a few records reaches every reading rule.

@@ -5,12 +5,14 @@
 // three orders, limits 0 to 3, several counts shown, and bands of one key.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
 #include <random>
 
 #include "search/plans/plan_search.h"
 #include "search/plans/plan_text.h"
 #include "tests/unit/search_test_host.h"
-#include "tests/unit/walking_plans_brute.h"
+#include "tests/common/walking_plans_brute.h"
 
 namespace {
 
@@ -62,6 +64,17 @@ std::string DataText(const std::vector<Route>& routes) {
     return text;
 }
 
+// Route by route, so that a route's name may be empty as a line that starts
+// with a blank makes it.
+void AppendRoutes(CRouteTable& table, const std::vector<Route>& routes) {
+    for (const Route& route : routes) {
+        auto info = std::make_unique<CRouteInfo>();
+        info->m_strName = CString(route.name);
+        for (const std::string& stop : route.stops) info->m_arrStops.Add(CString(stop));
+        table.AppendRoute(std::move(info));
+    }
+}
+
 CStationLocations LocationsOf(const CRouteTable& table, const std::map<std::string, Place>& places) {
     std::unordered_map<std::string, CGeoPoint> located;
     for (const auto& [name, place] : places) located[name] = {place.latitude, place.longitude};
@@ -75,7 +88,8 @@ const char* OrderName(PlanOrder order) {
 // Every pair, order and limit; answers how many answers walked.
 int ExpectTownMatchesTheRules(const Town& town, int network) {
     const walking_brute::Network brute(town.routes, town.places, town.walkLimit);
-    TestSearch search(DataText(town.routes));
+    TestSearch search;
+    AppendRoutes(search, town.routes);
     search.SetStationLocations(LocationsOf(search, town.places));
     search.m_bRankedPlans = true;
     search.m_nWalkMetres = town.walkLimit;
@@ -113,6 +127,16 @@ TEST(WalkingPlansDifferentialTest, TownsWithCoordinatesMatchTheRules) {
     int walked = 0;
     for (int network = 0; network < 60; ++network) walked += ExpectTownMatchesTheRules(RandomTown(rng), network);
     EXPECT_GE(walked, 300);
+}
+
+// Towns that fuzz_plans found the two readings to differ on.
+TEST(WalkingPlansDifferentialTest, TownsFoundByFuzzingMatchTheRules) {
+    const Town towns[] = {
+        // A route without a name merged with another: "/2(丁--甲)".
+        {{{"", {"甲", "乙", "丙", "丁"}}, {"2(丁--甲)", {"丁", "丙", "乙"}}}, {}, 400},
+        {{{"", {"甲", "乙", "丙", "丁"}}, {"2(丁--甲)", {"丁", "丙", "乙"}}}, {{"甲", {23.0, 113.0}}, {"丁", {23.0, 113.0}}}, 300},
+    };
+    for (std::size_t town = 0; town < std::size(towns); ++town) ExpectTownMatchesTheRules(towns[town], static_cast<int>(town));
 }
 
 }  // namespace

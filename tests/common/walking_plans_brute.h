@@ -134,8 +134,9 @@ public:
         return leg;
     }
 
-    // Every plan with 3 changes or fewer.
-    std::vector<Plan> AllPlans(const std::string& start, const std::string& end) const {
+    // Every plan with mostChanges changes or fewer (no order counts more
+    // than the limit).
+    std::vector<Plan> AllPlans(const std::string& start, const std::string& end, int mostChanges = 3) const {
         std::vector<Plan> all;
         if (const int m = Walk(start, end); m >= 0) {
             Plan onFoot;
@@ -144,7 +145,7 @@ public:
             onFoot.allSeconds = WalkSeconds(m);
             all.push_back(onFoot);
         }
-        for (int legs = 1; legs <= 4; ++legs) {
+        for (int legs = 1; legs <= mostChanges + 1; ++legs) {
             Plan plan;
             Extend(start, end, legs, start, plan, all);
         }
@@ -270,7 +271,7 @@ private:
 
     std::string Names(const std::set<std::size_t>& routes) const {
         std::string names;
-        for (std::size_t r : routes) names += (names.empty() ? "" : "/") + m_routes[r].name;
+        for (std::size_t r : routes) names += (r == *routes.begin() ? "" : "/") + m_routes[r].name;   // a name may be empty
         return names;
     }
 
