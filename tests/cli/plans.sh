@@ -3,8 +3,10 @@
 # network of twins and parallel lines, --top with the line for the entries
 # left out, --json (one object a query, UTF-8, in a query and a batch), the
 # ordinary answer for route-ended queries and messages, and the usage errors
-# of the options; --svg writing each plan's picture. The Windows build runs under Wine, where text output
-# redirected to a file is the loaded text's GB18030 and JSON stays UTF-8.
+# of the options; --svg writing each plan's picture; --by, --walk and
+# --coords on a town whose coordinates file lets a plan walk. The Windows
+# build runs under Wine, where text output redirected to a file is the loaded
+# text's GB18030 and JSON stays UTF-8.
 # Arguments: the kelvaro-query binary, the source folder.
 set -u
 tool=$1
@@ -124,6 +126,31 @@ fi
 check "JSON batch: the answers around them" '{"start":"火车站","end":"火车站","by":"changes","changes":null,"plans":[],"more":0,"text":"同一站点！"}' "$(printf '%s\n' "$out" | sed -n 5p)"
 check "JSON batch: stderr still names them" $((3 - windows)) "$(printf '%s\n' "$err" | grep -c '^kelvaro-query: line [234]: ')"
 
+# --- walks and time: a coordinates file beside the data file -------------------------
+# 乙 is 300 m north of 甲, 丙 1001 m north of 乙: 甲 to 丙 walks 300 m (240 s)
+# and rides 1 路 one stop (round(24 × 1001 / 100) = 240 s), 8 minutes.
+mkdir "$work/walk"
+printf '%s\n' '1 乙 丙' '2 甲 丁' | iconv -f UTF-8 -t GBK >"$work/walk/town.txt"
+printf '{"type":"FeatureCollection","features":[%s]}\n' \
+  "$(for place in 甲:23.0000 乙:23.0027 丙:23.0117 丁:22.9730; do
+       printf '{"type":"Feature","geometry":{"type":"Point","coordinates":[113.0,%s]},"properties":{"name":"%s"}},' \
+         "${place#*:}" "${place%%:*}"
+     done | sed 's/,$//')" >"$work/walk/town.geojson"
+walking="方案1：步行 300 米到 乙 乘 1 路（1 站）可达，共 1 站，步行 300 米，约 8 分钟"
+run --plans DATA="$work/walk/town.txt" 甲 丙
+answered "a walk to the first station, from the .geojson beside" "$walking"
+run --plans --walk 299 DATA="$work/walk/town.txt" 甲 丙
+answered "--walk below the walk" "无法查到合适的路线！"
+run --plans --walk 0 DATA="$work/walk/town.txt" 丙 甲
+answered "--walk 0: never walk" "无法查到合适的路线！"
+run --plans --by time --json DATA="$work/walk/town.txt" 甲 丙
+answered "--by time, JSON" '{"start":"甲","end":"丙","by":"time","changes":0,"plans":[{"stops":1,"changes":0,"walk":300,"seconds":480,"minutes":8,"legs":[{"walk":300,"from":"甲","to":"乙","seconds":240},{"routes":["1"],"from":"乙","to":"丙","stops":1,"seconds":240}]}],"more":0,"text":"'"$walking"'\r\n"}'
+cp "$work/walk/town.txt" "$work/walk/bare.txt"
+run --plans --by walk --coords DATA="$work/walk/town.geojson" DATA="$work/walk/bare.txt" 丙 甲
+answered "--coords names the file, --by walk" "方案1：1 路（1 站）到 乙 步行 300 米可达，共 1 站，步行 300 米，约 8 分钟"
+run --plans DATA="$work/walk/bare.txt" 甲 丙
+answered "no coordinates file: no walk" "无法查到合适的路线！"
+
 # --- --svg: a picture of each plan shown ---------------------------------------------
 mkdir "$work/图 svg"
 run --plans --svg DATA="$work/图 svg" DATA="$sample" 火车站 机场
@@ -151,7 +178,8 @@ check "--svg to a missing folder: message" 1 "$(printf '%s\n' "$err" | grep -c '
 # --- usage errors ------------------------------------------------------------------
 for usage in "--json|--json is only for --plans" "--plans --json --raw|--json cannot be combined with --raw (JSON is UTF-8)" \
              "--top 3|--top is only for --plans" "--plans --top x|--top takes a number of plans, 0 for all" \
-             "--svg x|--svg is only for --plans"; do
+             "--svg x|--svg is only for --plans" "--plans --walk 2001|--walk takes metres from 0 to 2000" \
+             "--plans --by fast|--by takes changes, time or walk" "--walk 100|--walk is only for --plans"; do
   read -r -a options <<<"${usage%%|*}"
   run "${options[@]}" DATA="$sample" 火车站 机场
   check "usage [${usage%%|*}]: status" 2 "$status"

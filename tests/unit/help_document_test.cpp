@@ -257,9 +257,12 @@ TEST_F(ShippedHelpDocumentTest, ExamplesAnswerAsTheProgramAnswersThem) {
     EXPECT_GE(nRankedExamples, 2) << "the ranked plans' examples were not found";
 }
 
-// The menu item by its text, and the line that counts the plans left out.
+// The menu items by their texts, the line that counts the plans left out,
+// the walking dialog's message and the options that match the items.
 TEST_F(ShippedHelpDocumentTest, ExplainsTheRankedPlansItem) {
-    for (const char* topic : {"推荐方案（少换乘、少站数）", "另有 N 个方案未列出。", "--plans", "--top"}) {
+    for (const char* topic : {"推荐方案（少换乘、少站数）", "另有 N 个方案未列出。", "--plans", "--top", "少换乘(&C)",
+                              "时间短(&T)", "少步行(&W)", "步行距离(&D)...", "请输入 0 到 2000 之间的整数（米）。",
+                              "--by", "--walk", ".geojson"}) {
         EXPECT_TRUE(Mentions(topic)) << topic;
     }
 }
