@@ -38,4 +38,12 @@ bool LastWriteTime(const std::string& windowsPath, FILETIME& time) {
     return true;
 }
 
+std::string Utf8(const std::wstring& text) {
+    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &bytes[0], length, nullptr, nullptr);
+    bytes.pop_back();
+    return bytes;
+}
+
 }  // namespace open_show

@@ -24,6 +24,9 @@ int LargeNetworkEntryCount(int nLines);
 // The five-route example network's picker entries, in any order.
 std::vector<std::wstring> FiveRouteEntries();
 
+// The text as UTF-8 bytes, for files saved as UTF-8.
+std::string Utf8(const std::wstring& text);
+
 // A file's last write time, and whether it could be read.
 bool LastWriteTime(const std::string& windowsPath, FILETIME& time);
 

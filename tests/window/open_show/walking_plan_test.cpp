@@ -18,14 +18,6 @@
 namespace open_show {
 namespace {
 
-std::string Utf8(const std::wstring& text) {
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &bytes[0], length, nullptr, nullptr);
-    bytes.pop_back();
-    return bytes;
-}
-
 // 丁 is 300 m east of 丙 (0.002929 degrees of longitude at 23.12 degrees).
 const wchar_t kTown[] = L"1 甲 乙 丙\r\n2 丁 戊\r\n";
 const wchar_t kCoordinates[] =
