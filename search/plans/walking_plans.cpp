@@ -4,7 +4,8 @@
 // sequence of routes are in hand at once and its best is known when they
 // are. A partial plan is kept only when its last station can still reach
 // the end with the legs left (a loose reach: legs by whole routes, and
-// walks), which between stations far apart leaves little.
+// walks), which between stations far apart leaves little; a boarding is
+// made only at a station and on a route from which a leg may land there.
 //
 // Every station of a plan is different (a change counts once): each
 // partial plan is checked against its own stations, since a walk or the
@@ -37,6 +38,34 @@ struct CAlighting {
     int nStation;
     CLegPath path;
 };
+
+bool BeforeInRoute(const CBoarding& a, const CBoarding& b) {
+    if (a.nRoute != b.nRoute) return a.nRoute < b.nRoute;
+    return a.nStation < b.nStation;
+}
+
+// Sorts the boardings by route, then station. Many boardings (a level's
+// first legs) are counted into their routes first, which sorting whole
+// took most of a query's time; few are sorted at once, not to pay for
+// every route each time. The order of equal boardings does not matter:
+// their plans differ in nothing the order of plans sees.
+void SortByRoute(std::vector<CBoarding>& boardings, int nRoutes, std::vector<CBoarding>& scratch) {
+    if (boardings.size() <= At(nRoutes)) {
+        std::sort(boardings.begin(), boardings.end(), BeforeInRoute);
+        return;
+    }
+    std::vector<std::size_t> starts(At(nRoutes) + 1, 0);
+    for (const CBoarding& boarding : boardings) ++starts[At(boarding.nRoute) + 1];
+    for (std::size_t route = 1; route < starts.size(); ++route) starts[route] += starts[route - 1];
+    scratch.resize(boardings.size());
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    for (const CBoarding& boarding : boardings) scratch[next[At(boarding.nRoute)]++] = boarding;
+    for (std::size_t route = 0; route + 1 < starts.size(); ++route) {
+        std::sort(scratch.begin() + static_cast<std::ptrdiff_t>(starts[route]),
+                  scratch.begin() + static_cast<std::ptrdiff_t>(starts[route + 1]), BeforeInRoute);
+    }
+    boardings.swap(scratch);
+}
 
 }  // namespace
 
@@ -82,6 +111,19 @@ private:
     // m_reach[k]: the stations from which k more legs (and walks) may reach
     // the end, taken loosely; built for the level at hand.
     std::vector<CStationSet> m_reach;
+    // m_boardable[k] (k >= 1): the stations where a leg into m_reach[k - 1]
+    // may begin, before walks; m_routesInto[k]: by route, whether it serves
+    // a station of m_reach[k]. A boarding outside them cannot lead to a
+    // plan, and leaving it out early spares most of a level's work.
+    std::vector<CStationSet> m_boardable;
+    std::vector<std::vector<char>> m_routesInto;
+    // Room by the legs done, kept from one sequence to the next: a depth's
+    // vectors are in use by one call at a time, and growing them afresh for
+    // every sequence cost more than the search itself.
+    std::array<std::vector<CBoarding>, kMostLegs> m_boardings;
+    std::vector<CBoarding> m_sorted;   // room for SortByRoute
+    std::array<std::vector<CAlighting>, kMostLegs> m_alightings;
+    std::array<std::vector<CFoundPlan>, kMostLegs + 1> m_longer;
     int m_nReachLegs = -1;
 };
 
@@ -107,12 +149,18 @@ void CWalkingPlanFinder::CImpl::PrepareReach(int nLegs) {
         }
     };
     m_reach.clear();
+    m_boardable.clear();
+    m_routesInto.clear();
     m_reach.emplace_back(stops);
     m_reach[0].Add(m_nEnd);
     addWalks(m_reach[0]);
-    for (int legs = 1; legs < nLegs; ++legs) {
+    m_boardable.emplace_back(stops);   // no leg left: nothing to board
+    for (int legs = 1; legs <= nLegs; ++legs) {
+        m_routesInto.push_back(RoutesServing(m_index, m_reach[At(legs - 1)]));
         CStationSet boarding(stops);
         AddReachByOneLeg(m_index, m_shapes, m_reach[At(legs - 1)], false, boarding);
+        m_boardable.push_back(boarding);
+        if (legs == nLegs) break;
         addWalks(boarding);
         m_reach.push_back(std::move(boarding));
     }
@@ -151,9 +199,15 @@ void CWalkingPlanFinder::CImpl::Extend(int nDone, const std::vector<CFoundPlan>&
         FinishSequence(partials);
         return;
     }
-    std::vector<CBoarding> boardings;
+    std::vector<CBoarding>& boardings = m_boardings[At(nDone)];
+    boardings.clear();
+    const int legsLeft = m_nLegs - nDone;
+    const CStationSet& boardable = m_boardable[At(legsLeft)];
+    const std::vector<char>& routesInto = m_routesInto[At(legsLeft - 1)];
     const auto board = [&](int partial, int station, int metres) {
+        if (!boardable.Has(station)) return;
         for (const CRouteIndex::CServing* s = m_index.ServingBegin(station); s != m_index.ServingEnd(station); ++s) {
+            if (!routesInto[At(s->nRoute)]) continue;
             const CFoundPlan& plan = partials[At(partial)];
             if (std::find(plan.routes.begin(), plan.routes.begin() + nDone, s->nRoute) != plan.routes.begin() + nDone) {
                 continue;
@@ -173,10 +227,7 @@ void CWalkingPlanFinder::CImpl::Extend(int nDone, const std::vector<CFoundPlan>&
             if (!Uses(plan, nDone, to)) board(partial, to, static_cast<int>(walk->metres));
         }
     }
-    std::sort(boardings.begin(), boardings.end(), [](const CBoarding& a, const CBoarding& b) {
-        if (a.nRoute != b.nRoute) return a.nRoute < b.nRoute;
-        return a.nStation < b.nStation;
-    });
+    SortByRoute(boardings, m_index.GetRouteCount(), m_sorted);
     for (std::size_t first = 0; first < boardings.size() && !Stopped();) {
         std::size_t last = first;
         while (last < boardings.size() && boardings[last].nRoute == boardings[first].nRoute) ++last;
@@ -192,8 +243,9 @@ void CWalkingPlanFinder::CImpl::ExtendOnRoute(int nDone, const std::vector<CFoun
     const int route = first->nRoute;
     const bool lastLeg = nDone + 1 == m_nLegs;
     const CStationSet& reach = m_reach[At(m_nLegs - nDone - 1)];
-    std::vector<CFoundPlan> longer;
-    std::vector<CAlighting> alightings;
+    std::vector<CFoundPlan>& longer = m_longer[At(nDone + 1)];
+    longer.clear();
+    std::vector<CAlighting>& alightings = m_alightings[At(nDone)];
     for (const CBoarding* at = first; at != last;) {
         const int station = at->nStation;
         alightings.clear();
