@@ -74,9 +74,10 @@ TEST_F(RankedPlansTest, TheWalkingLimitAndTheOrderAreTheRidersChoice) {
         ::PostMessageW(m_program.MainWindow(), WM_COMMAND, MAKEWPARAM(ID_WALK_DISTANCE, 0), 0);
         return WaitForWindow(m_program, L"步行距离");
     };
+    // WM_GETTEXT itself: GetWindowText does not ask another process's edit box.
     auto metresShown = [](HWND hDialog) {
         wchar_t text[32] = {};
-        ::GetWindowTextW(::GetDlgItem(hDialog, IDC_WALK_METRES), text, 32);
+        SendWithDeadline(::GetDlgItem(hDialog, IDC_WALK_METRES), WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
         return std::wstring(text);
     };
     HWND hDialog = openDialog();
