@@ -107,14 +107,16 @@ std::size_t ByteOrderMarkLength(const std::string& bytes, TextEncoding encoding)
 }
 
 TextEncoding DetectFromHead(const char* bytes, std::size_t count, bool atEnd) {
-    // A UTF-16 unit may hold the byte 0x1A (业 is U+4E1A), so UTF-16 is
-    // judged on the whole head.
-    const TextEncoding utf16 = Utf16WithoutMark(bytes, count);
-    if (utf16 != TextEncoding::detect) return utf16;
+    // What follows a 0x1A is never read as GBK, so it decides nothing. A
+    // UTF-16 file is judged up to its first 0x1A byte too: one in a unit
+    // (业 is U+4E1A) cuts its head short, but the blanks and line ends
+    // before it still tell it.
     if (const void* end = std::memchr(bytes, kEndOfData, count)) {
         count = static_cast<std::size_t>(static_cast<const char*>(end) - bytes);
         atEnd = true;
     }
+    const TextEncoding utf16 = Utf16WithoutMark(bytes, count);
+    if (utf16 != TextEncoding::detect) return utf16;
     const CUtfCheck check = CheckUtf8(bytes, count);
     // A character cut by the end of the data can never be completed; one
     // cut by the end of the head is completed by the bytes after it.

@@ -1,11 +1,12 @@
 // Deciding a data file's encoding as it is opened, before any line is read:
 //   1. a byte-order mark: UTF-8, UTF-16 little- or big-endian;
-//   2. else, judged on the file's first 64 KB (the whole file when shorter):
-//      UTF-16 without a mark when its blanks or line ends are UTF-16 units
-//      (20 00, 0D 00 0A 00 little-endian; 00 20, 00 0D 00 0A big-endian),
-//      no unit is 0000 and most NUL bytes stand on the side ASCII puts them;
-//   3. else, up to a first 0x1A, which ends the data: UTF-8 when that text
-//      holds no malformed UTF-8 sequence and a character beyond ASCII
+//   2. else, judged on the file's first 64 KB (the whole file when shorter,
+//      up to a first 0x1A, which ends the data): UTF-16 without a mark when
+//      its blanks or line ends are UTF-16 units (20 00, 0D 00 0A 00
+//      little-endian; 00 20, 00 0D 00 0A big-endian), no unit is 0000 and
+//      most NUL bytes stand on the side ASCII puts them;
+//   3. else, on the same bytes: UTF-8 when that text holds no malformed
+//      UTF-8 sequence and a character beyond ASCII
 //      (unless it is all 2-byte sequences that read as GBK, see the .cpp),
 //      or when at least 8 valid sequences of 3 or 4 bytes come before its
 //      first malformed sequence (Chinese in UTF-8 is made of them; GBK text

@@ -179,8 +179,8 @@ bool ReadsAsGbk(const std::vector<std::uint32_t>& codePoints) {
 }
 
 // The encoding rules, worked out on the whole input (the harness's inputs
-// are no longer than the 64 KB the rules look at): a byte-order mark; else
-// UTF-16 by its NUL bytes; else the data up to 0x1A as iconv decodes it:
+// are no longer than the 64 KB the rules look at): a byte-order mark; else,
+// on the data up to 0x1A, UTF-16 by its NUL bytes; else as iconv decodes it:
 // UTF-8 when wholly valid with a character beyond ASCII (unless it reads as
 // GBK), or with 8 characters of 3 or 4 bytes before the first bad byte;
 // else GBK.
@@ -188,9 +188,9 @@ TextEncoding Detect(const std::string& bytes) {
     if (StartsWith(bytes, "\xEF\xBB\xBF")) return TextEncoding::utf8;
     if (StartsWith(bytes, "\xFF\xFE")) return TextEncoding::utf16le;
     if (StartsWith(bytes, "\xFE\xFF")) return TextEncoding::utf16be;
-    const TextEncoding utf16 = Utf16ByNulBytes(bytes);
-    if (utf16 != TextEncoding::detect) return utf16;
     const std::string data = bytes.substr(0, bytes.find('\x1A'));
+    const TextEncoding utf16 = Utf16ByNulBytes(data);
+    if (utf16 != TextEncoding::detect) return utf16;
     bool complete = false;
     const std::vector<std::uint32_t> codePoints = CodePointPrefix(data, complete);
     const auto longSequences = std::count_if(codePoints.begin(), codePoints.end(), [](std::uint32_t c) { return c >= 0x800; });
