@@ -18,7 +18,10 @@ unsigned char Byte(const char* bytes, std::size_t i) { return static_cast<unsign
 // A file is UTF-16 when its blanks or line ends are there as UTF-16 units,
 // no unit is 0x0000, and most NUL bytes stand where ASCII characters put
 // them (a few stand on the other side: the low byte of 一, U+4E00, and its
-// like).
+// like), in at least one unit of kUtf16AsciiShare: a data file's blanks and
+// line ends give far more, bytes of any other kind about one in 256.
+constexpr std::size_t kUtf16AsciiShare = 16;
+
 TextEncoding Utf16WithoutMark(const char* bytes, std::size_t count) {
     count -= count % 2;
     std::size_t nulAtEven = 0, nulAtOdd = 0;
@@ -33,8 +36,9 @@ TextEncoding Utf16WithoutMark(const char* bytes, std::size_t count) {
         beSeparator |= first == 0 && (second == ' ' || (second == '\r' && i + 3 < count && Byte(bytes, i + 2) == 0 &&
                                                          Byte(bytes, i + 3) == '\n'));
     }
-    if (leSeparator && nulAtOdd > nulAtEven) return TextEncoding::utf16le;
-    if (beSeparator && nulAtEven > nulAtOdd) return TextEncoding::utf16be;
+    const std::size_t enough = count / 2 / kUtf16AsciiShare;
+    if (leSeparator && nulAtOdd > nulAtEven && nulAtOdd >= enough) return TextEncoding::utf16le;
+    if (beSeparator && nulAtEven > nulAtOdd && nulAtEven >= enough) return TextEncoding::utf16be;
     return TextEncoding::detect;
 }
 

@@ -4,7 +4,8 @@
 //      up to a first 0x1A, which ends the data): UTF-16 without a mark when
 //      its blanks or line ends are UTF-16 units (20 00, 0D 00 0A 00
 //      little-endian; 00 20, 00 0D 00 0A big-endian), no unit is 0000 and
-//      most NUL bytes stand on the side ASCII puts them;
+//      most NUL bytes stand on the side ASCII puts them, in one unit of 16
+//      at least;
 //   3. else, on the same bytes: UTF-8 when that text holds no malformed
 //      UTF-8 sequence and a character beyond ASCII
 //      (unless it is all 2-byte sequences that read as GBK, see the .cpp),

@@ -143,7 +143,7 @@ std::vector<std::uint32_t> CodePointPrefix(const std::string& bytes, bool& compl
 
 // UTF-16 without a mark, by where its NUL bytes stand: blanks or CR LF as
 // units of one byte order, no unit 0000, and more NUL bytes on that order's
-// ASCII side than on the other.
+// ASCII side than on the other, in at least one unit of 16.
 TextEncoding Utf16ByNulBytes(const std::string& bytes) {
     const std::size_t units = bytes.size() / 2;
     std::size_t lowNul = 0, highNul = 0;
@@ -159,8 +159,9 @@ TextEncoding Utf16ByNulBytes(const std::string& bytes) {
         le |= unit(i, false) == 0x20 || (unit(i, false) == 0x0D && i + 1 < units && unit(i + 1, false) == 0x0A);
         be |= unit(i, true) == 0x20 || (unit(i, true) == 0x0D && i + 1 < units && unit(i + 1, true) == 0x0A);
     }
-    if (le && highNul > lowNul) return TextEncoding::utf16le;
-    if (be && lowNul > highNul) return TextEncoding::utf16be;
+    // At least one unit in 16 has a NUL where ASCII characters put it.
+    if (le && highNul > lowNul && highNul * 16 >= units) return TextEncoding::utf16le;
+    if (be && lowNul > highNul && lowNul * 16 >= units) return TextEncoding::utf16be;
     return TextEncoding::detect;
 }
 

@@ -121,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(Files, EncodingDetectionTest, ::testing::Values(
     DetectionCase{"utf16BeWithoutMark", Utf16(u8"1 一中 火车站\r\n2 机场 一中\r\n", true), TextEncoding::utf16be},
     DetectionCase{"utf16LineEndsOnly", Utf16Le(u8"火车站\r\n机场\r\n"), TextEncoding::utf16le},
     DetectionCase{"nulBytesInGbk", std::string("1 A\0 B\0\n2 \0\0C\n", 13), TextEncoding::gbk},
+    // Bytes of another kind with a blank as a UTF-16 unit among them: too
+    // few NUL bytes for text.
+    DetectionCase{"fewNulBytesAmongOthers", std::string("\xB3\xC1 \0") + std::string(200, '\xC8'), TextEncoding::gbk},
     // After 0x1A nothing is read, so nothing there makes a file UTF-16.
     DetectionCase{"utf16UnitsOnlyAfterCtrlZ", "1 甲 乙\r\n\x1A" + Utf16Le(u8"1 甲\r\n"), TextEncoding::gbk}),
     [](const auto& info) { return std::string(info.param.name); });
