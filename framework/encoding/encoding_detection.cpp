@@ -36,9 +36,9 @@ TextEncoding Utf16WithoutMark(const char* bytes, std::size_t count) {
         beSeparator |= first == 0 && (second == ' ' || (second == '\r' && i + 3 < count && Byte(bytes, i + 2) == 0 &&
                                                          Byte(bytes, i + 3) == '\n'));
     }
-    const std::size_t enough = count / 2 / kUtf16AsciiShare;
-    if (leSeparator && nulAtOdd > nulAtEven && nulAtOdd >= enough) return TextEncoding::utf16le;
-    if (beSeparator && nulAtEven > nulAtOdd && nulAtEven >= enough) return TextEncoding::utf16be;
+    const std::size_t units = count / 2;
+    if (leSeparator && nulAtOdd > nulAtEven && nulAtOdd * kUtf16AsciiShare >= units) return TextEncoding::utf16le;
+    if (beSeparator && nulAtEven > nulAtOdd && nulAtEven * kUtf16AsciiShare >= units) return TextEncoding::utf16be;
     return TextEncoding::detect;
 }
 
