@@ -194,8 +194,17 @@ TEST_F(ProgramResourcesTest, MenuBarHoldsEveryCommand) {
           {nullptr, 0},
           {L"退出\tAlt+F4(&X)", 32776}}},
         // The ranked-plans item starts unchecked: every run starts with the
-        // ordinary answers.
-        {L"设置(&S)", {{L"设置最大转车次数\t(&M)", 32784}, {L"推荐方案（少换乘、少站数）\t(&R)", 32786}}},
+        // ordinary answers. The orders are grey until it is checked, and so
+        // is the picture until ranked plans are shown; the window marks
+        // 少换乘 when it opens.
+        {L"设置(&S)",
+         {{L"设置最大转车次数\t(&M)", 32784},
+          {L"推荐方案（少换乘、少站数）\t(&R)", 32786},
+          {L"少换乘(&C)", 32787, true},
+          {L"时间短(&T)", 32788, true},
+          {L"少步行(&W)", 32789, true},
+          {L"步行距离(&D)...", 32790},
+          {L"方案图\t(&P)", 32791, true}}},
         {L"帮助(&H)", {{L"帮助...\t(&H)", 57670}, {L"关于...\t(&A)", 32777}}},
     };
     HMENU hMenu = ::LoadMenuW(s_hModule, MAKEINTRESOURCEW(129));
