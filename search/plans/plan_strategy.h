@@ -3,6 +3,8 @@
 // the command line set them; the plan search reads them.
 #pragma once
 
+#include "geo/nearby_stations.h"
+
 enum class PlanOrder {
     changes,  // 少换乘: fewest changes first (the default)
     time,     // 时间短: shortest estimated time first
@@ -10,4 +12,5 @@ enum class PlanOrder {
 };
 
 constexpr int kDefaultWalkMetres = 400;
-constexpr int kMaxWalkMetres = 2000;
+// The farthest walk the grid of nearby stations is built for.
+constexpr int kMaxWalkMetres = CNearbyStations::kMaxWalkMetres;
