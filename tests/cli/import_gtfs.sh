@@ -103,13 +103,16 @@ check "--geojson beside standard output: status" 0 $?
 check "--geojson: the stations' first feature" \
   '{"type":"Feature","geometry":{"type":"Point","coordinates":[121.517000,25.047833]},"properties":{"name":"火车站"}},' \
   "$(sed -n 2p "$work/coords/town.geojson")"
-answer=$(tool "$(p "$work/coords/town.txt")" 火车站 市政府 2>&1); status=$?
+# The answer is in the data file's encoding, GBK; the native tool writes it
+# as the locale's UTF-8 and the Windows one as it is.
+as_utf8() { if [ "$windows" -eq 1 ]; then iconv -c -f GBK -t UTF-8; else cat; fi | tr -d '\r'; }
+answer=$(tool "$(p "$work/coords/town.txt")" 火车站 市政府 2>/dev/null); status=$?
 check "a usable coordinates file: status" 0 "$status"
-check "a usable coordinates file: the answer as before" "1_1 路可直达" "$(printf '%s' "$answer" | tr -d '\r')"
+check "a usable coordinates file: the answer as before" "1_1 路可直达" "$(printf '%s' "$answer" | as_utf8)"
 echo 'not json' >"$work/coords/town.geojson"
 answer=$(tool "$(p "$work/coords/town.txt")" 火车站 市政府 2>"$work/coords/err"); status=$?
 check "an unusable coordinates file: status" 0 "$status"
-check "an unusable coordinates file: the answer" "1_1 路可直达" "$(printf '%s' "$answer" | tr -d '\r')"
+check "an unusable coordinates file: the answer" "1_1 路可直达" "$(printf '%s' "$answer" | as_utf8)"
 check "an unusable coordinates file: one line" \
   "kelvaro-query: 无法使用坐标文件“$(p "$work/coords/town.geojson")”：第 1 行不是有效的 JSON。" "$(tr -d '\r' <"$work/coords/err")"
 echo old >"$work/coords/kept.txt"
