@@ -1,6 +1,10 @@
 // Sweeps along a route from the nearest occurrence of the boarding station:
 // in one direction the nearest occurrence before a position gives it the
 // fewest stops, so each way costs the route's length (a loop's, twice round).
+// The legs into a station sweep against the riding direction from the
+// nearest later occurrence of the alighting station, which holds the pair
+// with the fewest stops for every boarding position; the best of those is
+// the best of all pairs, so both sweeps find the same path.
 #include "search/plans/leg_paths.h"
 
 bool CLegPath::Before(const CLegPath& other) const {
@@ -50,6 +54,39 @@ void CLegPaths::Sweep(int nRoute, int nStop, bool bForward) {
         }
         if (station == m_nStart || station == m_nEnd) lastEnd = at;
     }
+}
+
+void CLegPaths::SweepInto(int nRoute, int nStop, bool bForward) {
+    const CRouteShapes::CShape& shape = m_shapes.Shape(nRoute);
+    const int* stops = m_index.StopsBegin(nRoute);
+    const int length = shape.nLength;
+    const int rounds = shape.bLoop ? 2 : 1;
+    const std::int64_t cycle = shape.bLoop ? m_geography.SecondsTo(nRoute, length) : 0;
+    const auto secondsTo = [&](int at) { return m_geography.SecondsTo(nRoute, at % length) + (at / length) * cycle; };
+    const int total = rounds * length;
+    int alight = -1, nextEnd = -1;
+    for (int step = 0; step < total; ++step) {
+        const int at = bForward ? total - 1 - step : step;
+        const int station = stops[at % length];
+        if (station == nStop) {
+            alight = at;
+        } else if (alight >= 0) {
+            CLegPath path;
+            path.nStops = bForward ? alight - at : at - alight;
+            path.nSeconds = bForward ? secondsTo(alight) - secondsTo(at) : secondsTo(at) - secondsTo(alight);
+            path.nFrom = at % length;
+            path.nTo = alight % length;
+            path.bForward = bForward;
+            path.bPassesEnds = nextEnd >= 0 && (bForward ? nextEnd < alight : nextEnd > alight);
+            Consider(station, path);
+        }
+        if (station == m_nStart || station == m_nEnd) nextEnd = at;
+    }
+}
+
+void CLegPaths::CollectInto(int nRoute, int nStop) {
+    SweepInto(nRoute, nStop, true);
+    if (!m_shapes.Shape(nRoute).bOneWay) SweepInto(nRoute, nStop, false);
 }
 
 void CLegPaths::Collect(int nRoute, int nStop) {

@@ -38,6 +38,16 @@ public:
         m_touched.clear();
     }
 
+    // Calls f(station, path) for every station from which the route takes a
+    // rider to nStop, each once with the path ForEach would give from it.
+    template <typename F>
+    void ForEachInto(int nRoute, int nStop, F&& f) {
+        CollectInto(nRoute, nStop);
+        for (int station : m_touched) f(station, m_best[static_cast<std::size_t>(station)]);
+        for (int station : m_touched) m_best[static_cast<std::size_t>(station)] = CLegPath();
+        m_touched.clear();
+    }
+
     // The path from nFrom to nTo, or one with nStops -1.
     CLegPath Find(int nRoute, int nFrom, int nTo);
     // The stations the path passes in riding order, both ends included.
@@ -46,6 +56,8 @@ public:
 private:
     void Collect(int nRoute, int nStop);
     void Sweep(int nRoute, int nStop, bool bForward);
+    void CollectInto(int nRoute, int nStop);
+    void SweepInto(int nRoute, int nStop, bool bForward);
     void Consider(int nStation, const CLegPath& path);
 
     const CRouteIndex& m_index;

@@ -557,7 +557,7 @@ CPlanAnswer SearchPlans(const CRouteIndex& index, const CRouteShapes& shapes, co
         if (fewest < 0) return NoPlan(choice.order);
         return WalkBands(finder, walk, band, fewest, fewest, choice.order, sink);
     }
-    CWalkingPlanFinder finder(index, shapes, *geography, nStart, nEnd);
+    CWalkingPlanFinder finder(index, shapes, *geography, keys, nStart, nEnd);
     const int fewest = FewestChanges(nLimit, [&](int changes) { return finder.HasLevel(changes); });
     if (fewest < 0) return NoPlan(choice.order);
     const int most = choice.order == PlanOrder::changes ? fewest : std::min(nLimit, fewest + 1);

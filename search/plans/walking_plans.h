@@ -4,29 +4,32 @@
 // sequence of routes goes to a band of the order (plan_band.h).
 #pragma once
 
-#include <memory>
-
 #include "search/plans/plan_band.h"
-#include "search/plans/plan_geography.h"
+#include "search/plans/walking_meet.h"
 
 namespace ranked_plans {
 
 class CWalkingPlanFinder {
 public:
+    // keys: the order the band will use.
     CWalkingPlanFinder(const CRouteIndex& index, const CRouteShapes& shapes, const CPlanGeography& geography,
-                       int nStart, int nEnd);
-    ~CWalkingPlanFinder();
+                       const CPlanKeys& keys, int nStart, int nEnd);
 
     // Whether a plan with that many changes exists; stops at the first.
-    bool HasLevel(int nChanges);
+    bool HasLevel(int nChanges) { return Run(nChanges, nullptr); }
     // Offers the band the best plan of every sequence of routes with that
     // many changes (0 includes the plan on foot). It may run again for the
     // same level and finds the same plans.
-    void FindLevel(int nChanges, CPlanBand& band);
+    void FindLevel(int nChanges, CPlanBand& band) { Run(nChanges, &band); }
 
 private:
-    class CImpl;
-    std::unique_ptr<CImpl> m_pImpl;
+    bool Run(int nChanges, CPlanBand* pBand);
+
+    const CPlanGeography& m_geography;
+    CLegPaths m_paths;
+    CWalkingMeet m_meet;
+    const int m_nStart;
+    const int m_nEnd;
 };
 
 }  // namespace ranked_plans

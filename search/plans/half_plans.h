@@ -1,0 +1,44 @@
+// Plans cut in two where they meet: a half of one or two legs from the start
+// (with its walk from the start) or to the end (with its walk to the end),
+// held as a CFoundPlan of its own legs. With the other half and the link
+// between them fixed, the order of whole plans (found_plan.h) orders the
+// halves as it orders plans of their legs alone, since every field of a key
+// is a sum or a concatenation of the halves'. So a sequence's best plan
+// joins two halves each best among those that fit the other, and only the
+// stations of the other half can make a better half unfit: a plan passes
+// no station twice.
+#pragma once
+
+#include <vector>
+
+#include "search/plans/found_plan.h"
+
+namespace ranked_plans {
+
+// The most stations a half can share with one on the other side: the four
+// of a two-leg half.
+constexpr int kMostShared = 4;
+
+// Appends to kept, in order, those of the sorted halves [first, last) that
+// can be the best fitting some half of the other side: the first, then for
+// each station of a kept half the first without it, and so on, up to
+// kMostShared stations left out. The halves meet the other side at one
+// station, stations[nMeeting]; a station that no half of the other side
+// holds (nOwnEnd: the start or the end) is never left out.
+void AppendNeeded(const CFoundPlan* first, const CFoundPlan* last, int nMeeting, int nOwnEnd,
+                  std::vector<CFoundPlan>& kept);
+
+// Whether a half from the start and a half to the end share no station but
+// the station of a change between them (bChange).
+bool Fit(const CFoundPlan& toMiddle, const CFoundPlan& fromMiddle, bool bChange);
+
+// The whole plan: toMiddle, then a change (nMetres 0 at one station) or a
+// walk of nMetres, then fromMiddle.
+CFoundPlan Joined(const CFoundPlan& toMiddle, const CFoundPlan& fromMiddle, int nMetres);
+
+// The best plan joining a half of the sorted [toFirst, toLast) to a fitting
+// half of the sorted [fromFirst, fromLast); false when no two fit.
+bool BestJoined(const CPlanKeys& keys, const CFoundPlan* toFirst, const CFoundPlan* toLast,
+                const CFoundPlan* fromFirst, const CFoundPlan* fromLast, bool bChange, int nMetres, CFoundPlan& best);
+
+}  // namespace ranked_plans

@@ -1,0 +1,74 @@
+// The walking plans of two to four legs, searched from both ends toward the
+// middle: the halves to the end (one leg, or two) are found once for a level
+// and filed by the station they start at; the halves from the start are then
+// found one sequence of routes at a time and joined to every filed half at
+// their last station or a walk from it (half_plans.h). All plans of one
+// sequence of routes meet in one join, so its best plan is known there.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "search/plans/leg_paths.h"
+#include "search/plans/plan_band.h"
+#include "search/plans/station_sets.h"
+
+namespace ranked_plans {
+
+class CWalkingMeet {
+public:
+    CWalkingMeet(const CRouteIndex& index, const CRouteShapes& shapes, const CPlanGeography& geography,
+                 const CPlanKeys& keys, CLegPaths& paths, int nStart, int nEnd);
+    ~CWalkingMeet();
+
+    // Offers the band the best plan of every sequence of routes of nLegs
+    // legs (1 to 4); without a band, stops at the first plan. Whether there
+    // is one.
+    bool Find(int nLegs, CPlanBand* pBand);
+
+private:
+    struct CEndSide;
+    struct CBoarding;
+    struct CStep;
+
+    const CEndSide& EndSide(int nLegs);
+    CStationSet MeetingFromStart(int nStartLegs) const;
+    std::vector<CFoundPlan> LastLegs();
+    void FileEndHalves(const CStationSet& meeting, int nEndLegs, CEndSide& side);
+    void AddLegsInto(const CStep* first, const CStep* last, const std::vector<CFoundPlan>& lastLegs,
+                     const CStationSet& meeting, std::vector<CFoundPlan>& halves);
+    void FileGroup(std::vector<CFoundPlan>& halves, const std::array<int, 2>& routes, CEndSide& side) const;
+    std::vector<CBoarding> FirstBoardings() const;
+    template <typename Keep>
+    void FirstLegs(const CBoarding* first, const CBoarding* last, Keep&& keep, std::vector<CFoundPlan>& legs);
+    void FindDirect();
+    int WalkTo(int nFrom, int nTo) const;
+    void JoinStartHalves(int nStartLegs, const CEndSide& side);
+    void AddLegsFrom(const CStep* first, const CStep* last, const std::vector<CFoundPlan>& firstLegs,
+                     const CStationSet& meeting, std::vector<CFoundPlan>& halves);
+    void JoinGroup(std::vector<CFoundPlan>& halves, const CEndSide& side);
+    void Offer(int nGroup, const CFoundPlan& plan);
+    void KeepBest();
+    bool Stopped() const { return m_pBand == nullptr && m_bFound; }
+
+    const CRouteIndex& m_index;
+    const CRouteShapes& m_shapes;
+    const CPlanGeography& m_geography;
+    const CPlanKeys& m_keys;
+    CLegPaths& m_paths;
+    const int m_nStart;
+    const int m_nEnd;
+    CPlanBand* m_pBand = nullptr;
+    bool m_bFound = false;
+    // The end side of each level, kept while the query lasts: a band runs
+    // the level again.
+    std::array<std::unique_ptr<CEndSide>, kMostLegs + 1> m_endSides;
+    // The best plan of every sequence ending in one group of end halves,
+    // for the start half's routes at hand, and the groups that have one.
+    std::vector<CFoundPlan> m_bestByGroup;
+    std::vector<int> m_groupsTaken;
+    std::vector<CFoundPlan> m_kept;   // room for the start halves kept
+};
+
+}  // namespace ranked_plans
