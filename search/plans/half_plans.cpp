@@ -1,11 +1,5 @@
-// Keeping and joining the halves of plans. The halves kept at one meeting
-// station are few: the best half fitting a given other half is the first
-// that holds none of the other's stations, and each station it would hold
-// leaves one branch to follow, at most kMostShared deep.
+// Joining the halves of plans.
 #include "search/plans/half_plans.h"
-
-#include <algorithm>
-#include <array>
 
 #include "search/plans/plan_geography.h"
 
@@ -15,51 +9,7 @@ namespace {
 
 std::size_t At(int n) { return static_cast<std::size_t>(n); }
 
-using CLeftOut = std::array<int, kMostShared>;
-
-bool Holds(const CFoundPlan& half, const CLeftOut& leftOut, int nLeftOut) {
-    for (int at = 0; at < 2 * half.nLegs; ++at) {
-        if (std::find(leftOut.begin(), leftOut.begin() + nLeftOut, half.stations[At(at)]) != leftOut.begin() + nLeftOut) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Marks the first half from from on that holds no station left out, then
-// follows each of its stations as one more left out.
-void MarkNeeded(const CFoundPlan* first, const CFoundPlan* from, const CFoundPlan* last, int nMeeting, int nOwnEnd,
-                CLeftOut& leftOut, int nLeftOut, std::vector<char>& marks) {
-    const CFoundPlan* half = from;
-    while (half != last && Holds(*half, leftOut, nLeftOut)) ++half;
-    if (half == last) return;
-    marks[static_cast<std::size_t>(half - first)] = 1;
-    if (nLeftOut == kMostShared) return;
-    for (int at = 0; at < 2 * half->nLegs; ++at) {
-        const int station = half->stations[At(at)];
-        if (at == nMeeting || station == nOwnEnd) continue;
-        // A change holds its station twice: follow it once.
-        if (at > 0 && half->stations[At(at - 1)] == station) continue;
-        leftOut[At(nLeftOut)] = station;
-        MarkNeeded(first, half + 1, last, nMeeting, nOwnEnd, leftOut, nLeftOut + 1, marks);
-    }
-}
-
 }  // namespace
-
-void AppendNeeded(const CFoundPlan* first, const CFoundPlan* last, int nMeeting, int nOwnEnd,
-                  std::vector<CFoundPlan>& kept) {
-    if (last - first <= 1) {
-        kept.insert(kept.end(), first, last);
-        return;
-    }
-    std::vector<char> marks(static_cast<std::size_t>(last - first), 0);
-    CLeftOut leftOut{};
-    MarkNeeded(first, first, last, nMeeting, nOwnEnd, leftOut, 0, marks);
-    for (const CFoundPlan* half = first; half != last; ++half) {
-        if (marks[static_cast<std::size_t>(half - first)]) kept.push_back(*half);
-    }
-}
 
 // A change holds the meeting station once in each half: the one pair of
 // equal stations allowed. A half holds a station of its own twice only at

@@ -6,7 +6,8 @@
 // is a sum or a concatenation of the halves'. So a sequence's best plan
 // joins two halves each best among those that fit the other, and only the
 // stations of the other half can make a better half unfit: a plan passes
-// no station twice.
+// no station twice. Such a clash is rare, so the search files only the best
+// half at each station and finds the others when one clashes.
 #pragma once
 
 #include <vector>
@@ -14,19 +15,6 @@
 #include "search/plans/found_plan.h"
 
 namespace ranked_plans {
-
-// The most stations a half can share with one on the other side: the four
-// of a two-leg half.
-constexpr int kMostShared = 4;
-
-// Appends to kept, in order, those of the sorted halves [first, last) that
-// can be the best fitting some half of the other side: the first, then for
-// each station of a kept half the first without it, and so on, up to
-// kMostShared stations left out. The halves meet the other side at one
-// station, stations[nMeeting]; a station that no half of the other side
-// holds (nOwnEnd: the start or the end) is never left out.
-void AppendNeeded(const CFoundPlan* first, const CFoundPlan* last, int nMeeting, int nOwnEnd,
-                  std::vector<CFoundPlan>& kept);
 
 // Whether a half from the start and a half to the end share no station but
 // the station of a change between them (bChange).

@@ -4,9 +4,15 @@
 // one: between stations far apart that leaves a narrow band in the middle.
 // Every half holds different stations, neither end among its inner ones,
 // and no leg passes the start or the end; joining checks the rest.
+//
+// Only the best end half of a sequence at a station is filed. When the best
+// half from the start clashes with it, every end half there is found again,
+// sorted, and kept for the rest of the query.
 #include "search/plans/walking_meet.h"
 
 #include <algorithm>
+#include <map>
+#include <type_traits>
 
 #include "search/plans/half_plans.h"
 
@@ -64,25 +70,6 @@ CFoundPlan TwoLegs(const CFoundPlan& first, const CFoundPlan& second, int nMetre
 
 }  // namespace
 
-// A group holds the end halves of one sequence of routes; a filed run,
-// those of a group starting at one station, sorted by the order.
-struct CWalkingMeet::CEndSide {
-    struct CFiled {
-        int nStation;
-        int nGroup;
-        std::size_t nFirst;
-        std::size_t nLast;
-    };
-
-    explicit CEndSide(int nStops) : meeting(nStops) {}
-
-    std::vector<CFoundPlan> halves;
-    std::vector<CFiled> filed;   // by station
-    std::vector<std::array<int, 2>> groups;   // the routes, -1 after one leg
-    CStationSet meeting;   // where a half from the start may end
-    std::vector<char> innerRoutes;   // the routes serving those stations
-};
-
 // A step between a leg and a leg on nRoute at nStation, with nMetres of
 // walking between them (0 for a change); nLeg: the index of the leg on the
 // other side.
@@ -96,6 +83,69 @@ struct CWalkingMeet::CStep {
         if (a.nRoute != b.nRoute) return a.nRoute < b.nRoute;
         return a.nStation < b.nStation;
     }
+};
+
+// A group holds the end halves of one sequence of routes; each filed entry,
+// the best of a group's halves starting at one station.
+struct CWalkingMeet::CEndSide {
+    struct CFiled {
+        int nStation;
+        int nGroup;
+        std::size_t nHalf;
+        bool bAlone;   // the only half of the group there
+    };
+
+    CEndSide(int nStops, int nLegs) : nLegs(nLegs), startReach(nStops), meeting(nStops) {}
+
+    int nLegs;   // of each end half
+    std::vector<CFoundPlan> lastLegs;   // by route
+    CStationSet startReach;   // where an end half may start
+    std::vector<char> boardingRoutes;   // the routes serving those stations
+    std::vector<CFoundPlan> halves;
+    std::vector<CFiled> filed;   // by station
+    std::vector<std::array<int, 2>> groups;   // the routes, -1 after one leg
+    CStationSet meeting;   // where a half from the start may end
+    std::vector<char> innerRoutes;   // the routes serving those stations
+    // Every half of a group at a station, sorted, once asked for.
+    std::map<std::pair<int, int>, std::vector<CFoundPlan>> wholeRuns;
+};
+
+// The best of the halves offered at each station, and how many there were.
+class CWalkingMeet::CBestAtStation {
+public:
+    CBestAtStation(const CPlanKeys& keys, int nStops) : m_keys(keys), m_slotOf(At(nStops), -1) {}
+
+    void Offer(int nStation, const CFoundPlan& half) {
+        int& slot = m_slotOf[At(nStation)];
+        if (slot < 0) {
+            slot = static_cast<int>(m_best.size());
+            m_best.push_back(half);
+            m_count.push_back(1);
+            m_stations.push_back(nStation);
+            return;
+        }
+        ++m_count[At(slot)];
+        if (m_keys.Compare(half, m_best[At(slot)]) < 0) m_best[At(slot)] = half;
+    }
+
+    // Calls f(station, best, alone) for every station offered, and forgets.
+    template <typename F>
+    void Drain(F&& f) {
+        for (std::size_t slot = 0; slot < m_stations.size(); ++slot) {
+            f(m_stations[slot], m_best[slot], m_count[slot] == 1);
+            m_slotOf[At(m_stations[slot])] = -1;
+        }
+        m_best.clear();
+        m_count.clear();
+        m_stations.clear();
+    }
+
+private:
+    const CPlanKeys& m_keys;
+    std::vector<int> m_slotOf;
+    std::vector<CFoundPlan> m_best;
+    std::vector<int> m_count;
+    std::vector<int> m_stations;
 };
 
 struct CWalkingMeet::CBoarding {
@@ -117,7 +167,7 @@ bool CWalkingMeet::Find(int nLegs, CPlanBand* pBand) {
     if (nLegs == 1) {
         FindDirect();
     } else {
-        const CEndSide& side = EndSide(nLegs);
+        CEndSide& side = EndSide(nLegs);
         if (m_bestByGroup.size() < side.groups.size()) m_bestByGroup.resize(side.groups.size());
         JoinStartHalves(nLegs - nLegs / 2, side);
     }
@@ -125,11 +175,12 @@ bool CWalkingMeet::Find(int nLegs, CPlanBand* pBand) {
     return m_bFound;
 }
 
-const CWalkingMeet::CEndSide& CWalkingMeet::EndSide(int nLegs) {
+CWalkingMeet::CEndSide& CWalkingMeet::EndSide(int nLegs) {
     std::unique_ptr<CEndSide>& side = m_endSides[At(nLegs)];
     if (!side) {
-        side = std::make_unique<CEndSide>(m_index.GetStopCount());
-        FileEndHalves(MeetingFromStart(nLegs - nLegs / 2), nLegs / 2, *side);
+        side = std::make_unique<CEndSide>(m_index.GetStopCount(), nLegs / 2);
+        side->startReach = MeetingFromStart(nLegs - nLegs / 2);
+        FileEndHalves(*side);
     }
     return *side;
 }
@@ -166,48 +217,32 @@ std::vector<CFoundPlan> CWalkingMeet::LastLegs() {
     return legs;
 }
 
-void CWalkingMeet::FileEndHalves(const CStationSet& meeting, int nEndLegs, CEndSide& side) {
-    const std::vector<CFoundPlan> lastLegs = LastLegs();
+void CWalkingMeet::FileEndHalves(CEndSide& side) {
+    side.lastLegs = LastLegs();
+    side.boardingRoutes = RoutesServing(m_index, side.startReach);
+    const std::vector<CFoundPlan>& lastLegs = side.lastLegs;
     const auto sameRoute = [](const CFoundPlan& a, const CFoundPlan& b) { return a.routes[0] == b.routes[0]; };
-    std::vector<CFoundPlan> halves;
-    if (nEndLegs == 1) {
-        ForEachRun(lastLegs.data(), lastLegs.data() + lastLegs.size(), sameRoute,
-                   [&](const CFoundPlan* first, const CFoundPlan* last) {
-                       halves.clear();
+    CBestAtStation best(m_keys, m_index.GetStopCount());
+    ForEachRun(lastLegs.data(), lastLegs.data() + lastLegs.size(), sameRoute,
+               [&](const CFoundPlan* first, const CFoundPlan* last) {
+                   const int lastRoute = first->routes[0];
+                   if (side.nLegs == 1) {
                        for (const CFoundPlan* leg = first; leg != last; ++leg) {
-                           if (meeting.Has(leg->stations[0])) halves.push_back(*leg);
+                           if (side.startReach.Has(leg->stations[0])) best.Offer(leg->stations[0], *leg);
                        }
-                       FileGroup(halves, {first->routes[0], -1}, side);
-                   });
-    } else {
-        const std::vector<char> boardingRoutes = RoutesServing(m_index, meeting);
-        std::vector<CStep> steps;
-        ForEachRun(lastLegs.data(), lastLegs.data() + lastLegs.size(), sameRoute,
-                   [&](const CFoundPlan* first, const CFoundPlan* last) {
-                       const int lastRoute = first->routes[0];
-                       steps.clear();
-                       for (const CFoundPlan* leg = first; leg != last; ++leg) {
-                           const int index = static_cast<int>(leg - lastLegs.data());
-                           ForStationAndWalks(m_geography, leg->stations[0], [&](int to, int metres) {
-                               if (to == m_nStart || to == m_nEnd || to == leg->stations[1]) return;
-                               for (const CRouteIndex::CServing* s = m_index.ServingBegin(to);
-                                    s != m_index.ServingEnd(to); ++s) {
-                                   if (s->nRoute != lastRoute && boardingRoutes[At(s->nRoute)]) {
-                                       steps.push_back({s->nRoute, to, index, metres});
-                                   }
-                               }
-                           });
-                       }
-                       std::sort(steps.begin(), steps.end(), CStep::BeforeInRoute);
-                       ForEachRun(steps.data(), steps.data() + steps.size(),
-                                  [](const CStep& a, const CStep& b) { return a.nRoute == b.nRoute; },
-                                  [&](const CStep* routeFirst, const CStep* routeLast) {
-                                      halves.clear();
-                                      AddLegsInto(routeFirst, routeLast, lastLegs, meeting, halves);
-                                      FileGroup(halves, {routeFirst->nRoute, lastRoute}, side);
+                       FileGroup(best, {lastRoute, -1}, side);
+                       return;
+                   }
+                   StepsBefore(side, first, last, -1, m_steps);
+                   ForEachRun(m_steps.data(), m_steps.data() + m_steps.size(),
+                              [](const CStep& a, const CStep& b) { return a.nRoute == b.nRoute; },
+                              [&](const CStep* routeFirst, const CStep* routeLast) {
+                                  ForEachHalfInto(side, routeFirst, routeLast, -1, [&](const CFoundPlan& half) {
+                                      best.Offer(half.stations[0], half);
                                   });
-                   });
-    }
+                                  FileGroup(best, {routeFirst->nRoute, lastRoute}, side);
+                              });
+               });
     std::sort(side.filed.begin(), side.filed.end(),
               [](const CEndSide::CFiled& a, const CEndSide::CFiled& b) { return a.nStation < b.nStation; });
     for (const CEndSide::CFiled& filed : side.filed) {
@@ -216,40 +251,87 @@ void CWalkingMeet::FileEndHalves(const CStationSet& meeting, int nEndLegs, CEndS
     side.innerRoutes = RoutesServing(m_index, side.meeting);
 }
 
-// The halves of two legs whose first leg rides the steps' route into a
-// step's station, starting where the meeting allows.
-void CWalkingMeet::AddLegsInto(const CStep* first, const CStep* last, const std::vector<CFoundPlan>& lastLegs,
-                               const CStationSet& meeting, std::vector<CFoundPlan>& halves) {
+// The steps from a route onto the last legs [first, last) (all on one
+// route), at their boarding station or a walk from it, sorted by route and
+// station; only onto nOnlyRoute when it is not -1.
+void CWalkingMeet::StepsBefore(const CEndSide& side, const CFoundPlan* first, const CFoundPlan* last, int nOnlyRoute,
+                               std::vector<CStep>& steps) const {
+    steps.clear();
+    for (const CFoundPlan* leg = first; leg != last; ++leg) {
+        const int index = static_cast<int>(leg - side.lastLegs.data());
+        ForStationAndWalks(m_geography, leg->stations[0], [&](int to, int metres) {
+            if (to == m_nStart || to == m_nEnd || to == leg->stations[1]) return;
+            for (const CRouteIndex::CServing* s = m_index.ServingBegin(to); s != m_index.ServingEnd(to); ++s) {
+                if (s->nRoute == leg->routes[0] || !side.boardingRoutes[At(s->nRoute)]) continue;
+                if (nOnlyRoute < 0 || s->nRoute == nOnlyRoute) steps.push_back({s->nRoute, to, index, metres});
+            }
+        });
+    }
+    std::sort(steps.begin(), steps.end(), CStep::BeforeInRoute);
+}
+
+// Calls f(half) for every end half of two legs whose first leg rides the
+// steps' route into a step's station, starting where an end half may (at
+// nOnlyFrom alone when it is not -1).
+template <typename F>
+void CWalkingMeet::ForEachHalfInto(const CEndSide& side, const CStep* first, const CStep* last, int nOnlyFrom, F&& f) {
     ForEachRun(first, last, [](const CStep& a, const CStep& b) { return a.nStation == b.nStation; },
                [&](const CStep* stationFirst, const CStep* stationLast) {
                    const int route = stationFirst->nRoute, to = stationFirst->nStation;
                    m_paths.ForEachInto(route, to, [&](int from, const CLegPath& path) {
-                       if (path.bPassesEnds || from == m_nStart || from == m_nEnd || !meeting.Has(from)) return;
+                       if (path.bPassesEnds || from == m_nStart || from == m_nEnd || !side.startReach.Has(from)) return;
+                       if (nOnlyFrom >= 0 && from != nOnlyFrom) return;
                        const CFoundPlan leg = OneLeg(route, from, to, path, 0);
                        for (const CStep* step = stationFirst; step != stationLast; ++step) {
-                           const CFoundPlan& lastLeg = lastLegs[At(step->nLeg)];
+                           const CFoundPlan& lastLeg = side.lastLegs[At(step->nLeg)];
                            if (from == lastLeg.stations[0] || from == lastLeg.stations[1]) continue;
-                           halves.push_back(TwoLegs(leg, lastLeg, step->nMetres));
+                           f(TwoLegs(leg, lastLeg, step->nMetres));
                        }
                    });
                });
 }
 
-void CWalkingMeet::FileGroup(std::vector<CFoundPlan>& halves, const std::array<int, 2>& routes, CEndSide& side) const {
-    if (halves.empty()) return;
+void CWalkingMeet::FileGroup(CBestAtStation& best, const std::array<int, 2>& routes, CEndSide& side) {
     const int group = static_cast<int>(side.groups.size());
-    side.groups.push_back(routes);
-    std::sort(halves.begin(), halves.end(), [&](const CFoundPlan& a, const CFoundPlan& b) {
-        if (a.stations[0] != b.stations[0]) return a.stations[0] < b.stations[0];
-        return m_keys.Compare(a, b) < 0;
+    bool any = false;
+    best.Drain([&](int station, const CFoundPlan& half, bool alone) {
+        side.filed.push_back({station, group, side.halves.size(), alone});
+        side.halves.push_back(half);
+        any = true;
     });
-    ForEachRun(halves.data(), halves.data() + halves.size(),
-               [](const CFoundPlan& a, const CFoundPlan& b) { return a.stations[0] == b.stations[0]; },
-               [&](const CFoundPlan* first, const CFoundPlan* last) {
-                   const std::size_t kept = side.halves.size();
-                   AppendNeeded(first, last, 0, m_nEnd, side.halves);
-                   side.filed.push_back({first->stations[0], group, kept, side.halves.size()});
-               });
+    if (any) side.groups.push_back(routes);
+}
+
+// Every end half of a group at a station, sorted by the order: found again
+// from the group's routes.
+const std::vector<CFoundPlan>& CWalkingMeet::WholeRun(CEndSide& side, int nGroup, int nStation) {
+    const auto key = std::make_pair(nGroup, nStation);
+    const auto found = side.wholeRuns.find(key);
+    if (found != side.wholeRuns.end()) return found->second;
+    std::vector<CFoundPlan> run;
+    const std::array<int, 2>& routes = side.groups[At(nGroup)];
+    const int lastRoute = side.nLegs == 1 ? routes[0] : routes[1];
+    const auto legs = std::equal_range(side.lastLegs.begin(), side.lastLegs.end(), lastRoute,
+                                       [](const auto& a, const auto& b) {
+                                           if constexpr (std::is_same_v<std::decay_t<decltype(a)>, int>) {
+                                               return a < b.routes[0];
+                                           } else {
+                                               return a.routes[0] < b;
+                                           }
+                                       });
+    if (side.nLegs == 1) {
+        for (auto leg = legs.first; leg != legs.second; ++leg) {
+            if (leg->stations[0] == nStation) run.push_back(*leg);
+        }
+    } else {
+        std::vector<CStep> steps;
+        const CFoundPlan* first = side.lastLegs.data() + (legs.first - side.lastLegs.begin());
+        StepsBefore(side, first, first + (legs.second - legs.first), routes[0], steps);
+        ForEachHalfInto(side, steps.data(), steps.data() + steps.size(), nStation,
+                        [&](const CFoundPlan& half) { run.push_back(half); });
+    }
+    std::sort(run.begin(), run.end(), [&](const CFoundPlan& a, const CFoundPlan& b) { return m_keys.Compare(a, b) < 0; });
+    return side.wholeRuns.emplace(key, std::move(run)).first->second;
 }
 
 // The boardings of a first leg, at the start or a walk from it, by route.
@@ -318,7 +400,7 @@ int CWalkingMeet::WalkTo(int nFrom, int nTo) const {
     return -1;
 }
 
-void CWalkingMeet::JoinStartHalves(int nStartLegs, const CEndSide& side) {
+void CWalkingMeet::JoinStartHalves(int nStartLegs, CEndSide& side) {
     const std::vector<CBoarding> boardings = FirstBoardings();
     std::vector<CFoundPlan> legs, halves;
     std::vector<CStep> steps;
@@ -378,7 +460,9 @@ void CWalkingMeet::AddLegsFrom(const CStep* first, const CStep* last, const std:
 
 // Joins the halves from the start of one sequence of routes, kept where
 // they may meet, to every end half at their last station or a walk away.
-void CWalkingMeet::JoinGroup(std::vector<CFoundPlan>& halves, const CEndSide& side) {
+// When the best of them fits the best end half of a group there, that is
+// the best plan of the two; otherwise every end half there is tried.
+void CWalkingMeet::JoinGroup(std::vector<CFoundPlan>& halves, CEndSide& side) {
     if (halves.empty()) return;
     const int startLegs = halves.front().nLegs;
     const int meetingAt = 2 * startLegs - 1;
@@ -396,21 +480,29 @@ void CWalkingMeet::JoinGroup(std::vector<CFoundPlan>& halves, const CEndSide& si
     ForEachRun(halves.data(), halves.data() + halves.size(),
                [&](const CFoundPlan& a, const CFoundPlan& b) { return a.stations[At(meetingAt)] == b.stations[At(meetingAt)]; },
                [&](const CFoundPlan* first, const CFoundPlan* last) {
-                   if (Stopped()) return;
-                   m_kept.clear();
-                   AppendNeeded(first, last, meetingAt, m_nStart, m_kept);
                    const int at = first->stations[At(meetingAt)];
                    ForStationAndWalks(m_geography, at, [&](int to, int metres) {
                        if (to == m_nStart || to == m_nEnd || Stopped()) return;
                        const auto range = std::equal_range(
-                           side.filed.begin(), side.filed.end(), CEndSide::CFiled{to, 0, 0, 0},
+                           side.filed.begin(), side.filed.end(), CEndSide::CFiled{to, 0, 0, false},
                            [](const CEndSide::CFiled& a, const CEndSide::CFiled& b) { return a.nStation < b.nStation; });
-                       for (auto filed = range.first; filed != range.second; ++filed) {
+                       for (auto filed = range.first; filed != range.second && !Stopped(); ++filed) {
                            const std::array<int, 2>& routes = side.groups[At(filed->nGroup)];
                            if (rides(routes[0]) || rides(routes[1])) continue;
-                           if (BestJoined(m_keys, m_kept.data(), m_kept.data() + m_kept.size(),
-                                          side.halves.data() + filed->nFirst, side.halves.data() + filed->nLast,
-                                          to == at, metres, whole)) {
+                           const CFoundPlan& best = side.halves[filed->nHalf];
+                           const bool change = to == at;
+                           if (Fit(*first, best, change)) {
+                               Offer(filed->nGroup, Joined(*first, best, metres));
+                               continue;
+                           }
+                           const CFoundPlan* endFirst = &best;
+                           const CFoundPlan* endLast = &best + 1;
+                           if (!filed->bAlone) {
+                               const std::vector<CFoundPlan>& run = WholeRun(side, filed->nGroup, to);
+                               endFirst = run.data();
+                               endLast = run.data() + run.size();
+                           }
+                           if (BestJoined(m_keys, first, last, endFirst, endLast, change, metres, whole)) {
                                Offer(filed->nGroup, whole);
                            }
                        }

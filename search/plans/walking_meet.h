@@ -1,9 +1,10 @@
-// The walking plans of two to four legs, searched from both ends toward the
-// middle: the halves to the end (one leg, or two) are found once for a level
-// and filed by the station they start at; the halves from the start are then
-// found one sequence of routes at a time and joined to every filed half at
-// their last station or a walk from it (half_plans.h). All plans of one
-// sequence of routes meet in one join, so its best plan is known there.
+// The walking plans of one to four legs. Plans of two legs or more are
+// searched from both ends toward the middle: the halves to the end (one leg,
+// or two) are found once for a level, and the best of each sequence of
+// routes at each station filed by that station; the halves from the start
+// are then found one sequence of routes at a time and joined to every filed
+// half at their last station or a walk from it (half_plans.h). All plans of
+// one sequence of routes meet in that join, so its best plan is known there.
 #pragma once
 
 #include <array>
@@ -32,22 +33,27 @@ private:
     struct CBoarding;
     struct CStep;
 
-    const CEndSide& EndSide(int nLegs);
+    class CBestAtStation;
+
+    CEndSide& EndSide(int nLegs);
     CStationSet MeetingFromStart(int nStartLegs) const;
     std::vector<CFoundPlan> LastLegs();
-    void FileEndHalves(const CStationSet& meeting, int nEndLegs, CEndSide& side);
-    void AddLegsInto(const CStep* first, const CStep* last, const std::vector<CFoundPlan>& lastLegs,
-                     const CStationSet& meeting, std::vector<CFoundPlan>& halves);
-    void FileGroup(std::vector<CFoundPlan>& halves, const std::array<int, 2>& routes, CEndSide& side) const;
+    void FileEndHalves(CEndSide& side);
+    void StepsBefore(const CEndSide& side, const CFoundPlan* first, const CFoundPlan* last, int nOnlyRoute,
+                     std::vector<CStep>& steps) const;
+    template <typename F>
+    void ForEachHalfInto(const CEndSide& side, const CStep* first, const CStep* last, int nOnlyFrom, F&& f);
+    void FileGroup(CBestAtStation& best, const std::array<int, 2>& routes, CEndSide& side);
+    const std::vector<CFoundPlan>& WholeRun(CEndSide& side, int nGroup, int nStation);
     std::vector<CBoarding> FirstBoardings() const;
     template <typename Keep>
     void FirstLegs(const CBoarding* first, const CBoarding* last, Keep&& keep, std::vector<CFoundPlan>& legs);
     void FindDirect();
     int WalkTo(int nFrom, int nTo) const;
-    void JoinStartHalves(int nStartLegs, const CEndSide& side);
+    void JoinStartHalves(int nStartLegs, CEndSide& side);
     void AddLegsFrom(const CStep* first, const CStep* last, const std::vector<CFoundPlan>& firstLegs,
                      const CStationSet& meeting, std::vector<CFoundPlan>& halves);
-    void JoinGroup(std::vector<CFoundPlan>& halves, const CEndSide& side);
+    void JoinGroup(std::vector<CFoundPlan>& halves, CEndSide& side);
     void Offer(int nGroup, const CFoundPlan& plan);
     void KeepBest();
     bool Stopped() const { return m_pBand == nullptr && m_bFound; }
@@ -68,7 +74,7 @@ private:
     // for the start half's routes at hand, and the groups that have one.
     std::vector<CFoundPlan> m_bestByGroup;
     std::vector<int> m_groupsTaken;
-    std::vector<CFoundPlan> m_kept;   // room for the start halves kept
+    std::vector<CStep> m_steps;   // room for the steps of one end route
 };
 
 }  // namespace ranked_plans
