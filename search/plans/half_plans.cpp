@@ -41,20 +41,25 @@ CFoundPlan Joined(const CFoundPlan& toMiddle, const CFoundPlan& fromMiddle, int 
     return whole;
 }
 
-// Once a half fits the best half of the other side, no later half joins
-// into a better plan: it comes after this one with that best half, and
-// after that with any other.
+// A half joined to the best half of the other side makes the best plan that
+// half can be in, so the halves after it stop the search once that plan
+// comes no earlier than the best found.
 bool BestJoined(const CPlanKeys& keys, const CFoundPlan* toFirst, const CFoundPlan* toLast,
-                const CFoundPlan* fromFirst, const CFoundPlan* fromLast, bool bChange, int nMetres, CFoundPlan& best) {
+                const CFoundPlan* fromFirst, const CFoundPlan* fromLast, bool bChange, int nMetres,
+                const CFoundPlan* pBefore, CFoundPlan& best) {
     bool found = false;
+    const CFoundPlan* bound = pBefore;
     for (const CFoundPlan* to = toFirst; to != toLast; ++to) {
+        if (bound != nullptr && keys.Compare(Joined(*to, *fromFirst, nMetres), *bound) >= 0) break;
         const CFoundPlan* from = fromFirst;
         while (from != fromLast && !Fit(*to, *from, bChange)) ++from;
         if (from == fromLast) continue;
         const CFoundPlan whole = Joined(*to, *from, nMetres);
-        if (!found || keys.Compare(whole, best) < 0) best = whole;
-        found = true;
-        if (from == fromFirst) break;
+        if (bound == nullptr || keys.Compare(whole, *bound) < 0) {
+            best = whole;
+            bound = &best;
+            found = true;
+        }
     }
     return found;
 }

@@ -25,8 +25,10 @@ bool Fit(const CFoundPlan& toMiddle, const CFoundPlan& fromMiddle, bool bChange)
 CFoundPlan Joined(const CFoundPlan& toMiddle, const CFoundPlan& fromMiddle, int nMetres);
 
 // The best plan joining a half of the sorted [toFirst, toLast) to a fitting
-// half of the sorted [fromFirst, fromLast); false when no two fit.
+// half of the sorted [fromFirst, fromLast), when it comes before *pBefore
+// (any, when null); false when there is none.
 bool BestJoined(const CPlanKeys& keys, const CFoundPlan* toFirst, const CFoundPlan* toLast,
-                const CFoundPlan* fromFirst, const CFoundPlan* fromLast, bool bChange, int nMetres, CFoundPlan& best);
+                const CFoundPlan* fromFirst, const CFoundPlan* fromLast, bool bChange, int nMetres,
+                const CFoundPlan* pBefore, CFoundPlan& best);
 
 }  // namespace ranked_plans

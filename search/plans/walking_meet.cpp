@@ -39,14 +39,47 @@ void AddWalks(const CPlanGeography& geography, CStationSet& stations) {
 
 // Calls f(first, last) for each run of [first, last) equal by same.
 template <typename T, typename Same, typename F>
-void ForEachRun(const T* first, const T* last, Same&& same, F&& f) {
+void ForEachRun(T* first, T* last, Same&& same, F&& f) {
     while (first != last) {
-        const T* end = first + 1;
+        T* end = first + 1;
         while (end != last && same(*first, *end)) ++end;
         f(first, end);
         first = end;
     }
 }
+
+// The legs of one route from or into some of its stations, each station's
+// swept once and kept while the route is at hand.
+class CLegsOfRoute {
+public:
+    struct CLeg {
+        int nStation;   // the other end
+        CLegPath path;
+    };
+
+    explicit CLegsOfRoute(int nStops) : m_at(At(nStops), {0, 0}) {}
+
+    // sweep(legs) appends the station's legs.
+    template <typename Sweep>
+    void Add(int nStation, Sweep&& sweep) {
+        const std::size_t first = m_legs.size();
+        sweep(m_legs);
+        m_at[At(nStation)] = {first, m_legs.size()};
+        m_stations.push_back(nStation);
+    }
+    const CLeg* Begin(int nStation) const { return m_legs.data() + m_at[At(nStation)].first; }
+    const CLeg* End(int nStation) const { return m_legs.data() + m_at[At(nStation)].second; }
+    void Clear() {
+        for (int station : m_stations) m_at[At(station)] = {0, 0};
+        m_stations.clear();
+        m_legs.clear();
+    }
+
+private:
+    std::vector<std::pair<std::size_t, std::size_t>> m_at;
+    std::vector<CLeg> m_legs;
+    std::vector<int> m_stations;
+};
 
 // A half of one leg on a route, with a walk of nMetres before or after it.
 CFoundPlan OneLeg(int nRoute, int nFrom, int nTo, const CLegPath& path, int nMetres) {
@@ -83,6 +116,8 @@ struct CWalkingMeet::CStep {
         if (a.nRoute != b.nRoute) return a.nRoute < b.nRoute;
         return a.nStation < b.nStation;
     }
+    static bool SameRoute(const CStep& a, const CStep& b) { return a.nRoute == b.nRoute; }
+    static bool SameStation(const CStep& a, const CStep& b) { return a.nStation == b.nStation; }
 };
 
 // A group holds the end halves of one sequence of routes; each filed entry,
@@ -157,7 +192,7 @@ struct CWalkingMeet::CBoarding {
 CWalkingMeet::CWalkingMeet(const CRouteIndex& index, const CRouteShapes& shapes, const CPlanGeography& geography,
                            const CPlanKeys& keys, CLegPaths& paths, int nStart, int nEnd)
     : m_index(index), m_shapes(shapes), m_geography(geography), m_keys(keys), m_paths(paths), m_nStart(nStart),
-      m_nEnd(nEnd) {}
+      m_nEnd(nEnd), m_startBest(std::make_unique<CBestAtStation>(keys, index.GetStopCount())) {}
 
 CWalkingMeet::~CWalkingMeet() = default;
 
@@ -231,18 +266,9 @@ void CWalkingMeet::FileEndHalves(CEndSide& side) {
                            if (side.startReach.Has(leg->stations[0])) best.Offer(leg->stations[0], *leg);
                        }
                        FileGroup(best, {lastRoute, -1}, side);
-                       return;
                    }
-                   StepsBefore(side, first, last, -1, m_steps);
-                   ForEachRun(m_steps.data(), m_steps.data() + m_steps.size(),
-                              [](const CStep& a, const CStep& b) { return a.nRoute == b.nRoute; },
-                              [&](const CStep* routeFirst, const CStep* routeLast) {
-                                  ForEachHalfInto(side, routeFirst, routeLast, -1, [&](const CFoundPlan& half) {
-                                      best.Offer(half.stations[0], half);
-                                  });
-                                  FileGroup(best, {routeFirst->nRoute, lastRoute}, side);
-                              });
                });
+    if (side.nLegs == 2) FileTwoLegHalves(side, best);
     std::sort(side.filed.begin(), side.filed.end(),
               [](const CEndSide::CFiled& a, const CEndSide::CFiled& b) { return a.nStation < b.nStation; });
     for (const CEndSide::CFiled& filed : side.filed) {
@@ -251,9 +277,47 @@ void CWalkingMeet::FileEndHalves(CEndSide& side) {
     side.innerRoutes = RoutesServing(m_index, side.meeting);
 }
 
-// The steps from a route onto the last legs [first, last) (all on one
-// route), at their boarding station or a walk from it, sorted by route and
-// station; only onto nOnlyRoute when it is not -1.
+// The end halves of two legs, by the route of their first leg: its legs
+// into each station where it meets a last leg are swept once, then the
+// halves are filed by the route of the last leg.
+void CWalkingMeet::FileTwoLegHalves(CEndSide& side, CBestAtStation& best) {
+    const std::vector<CFoundPlan>& lastLegs = side.lastLegs;
+    StepsBefore(side, lastLegs.data(), lastLegs.data() + lastLegs.size(), -1, m_steps);
+    CLegsOfRoute legsInto(m_index.GetStopCount());
+    const auto sameLastRoute = [&](const CStep& a, const CStep& b) {
+        return lastLegs[At(a.nLeg)].routes[0] == lastLegs[At(b.nLeg)].routes[0];
+    };
+    ForEachRun(m_steps.data(), m_steps.data() + m_steps.size(), CStep::SameRoute, [&](CStep* routeFirst, CStep* routeLast) {
+        const int route = routeFirst->nRoute;
+        ForEachRun(routeFirst, routeLast, CStep::SameStation, [&](const CStep* at, const CStep*) {
+            legsInto.Add(at->nStation, [&](std::vector<CLegsOfRoute::CLeg>& legs) {
+                m_paths.ForEachInto(route, at->nStation, [&](int from, const CLegPath& path) {
+                    if (path.bPassesEnds || from == m_nStart || from == m_nEnd || !side.startReach.Has(from)) return;
+                    legs.push_back({from, path});
+                });
+            });
+        });
+        // The last legs are sorted by route, so their indexes group the steps by it.
+        std::sort(routeFirst, routeLast, [](const CStep& a, const CStep& b) { return a.nLeg < b.nLeg; });
+        ForEachRun(routeFirst, routeLast, sameLastRoute, [&](const CStep* first, const CStep* last) {
+            for (const CStep* step = first; step != last; ++step) {
+                const CFoundPlan& lastLeg = lastLegs[At(step->nLeg)];
+                for (const CLegsOfRoute::CLeg* leg = legsInto.Begin(step->nStation); leg != legsInto.End(step->nStation);
+                     ++leg) {
+                    if (leg->nStation == lastLeg.stations[0] || leg->nStation == lastLeg.stations[1]) continue;
+                    best.Offer(leg->nStation,
+                               TwoLegs(OneLeg(route, leg->nStation, step->nStation, leg->path, 0), lastLeg, step->nMetres));
+                }
+            }
+            FileGroup(best, {route, lastLegs[At(first->nLeg)].routes[0]}, side);
+        });
+        legsInto.Clear();
+    });
+}
+
+// The steps from a route onto the last legs [first, last), at their
+// boarding station or a walk from it, sorted by route and station; only
+// onto nOnlyRoute when it is not -1.
 void CWalkingMeet::StepsBefore(const CEndSide& side, const CFoundPlan* first, const CFoundPlan* last, int nOnlyRoute,
                                std::vector<CStep>& steps) const {
     steps.clear();
@@ -402,113 +466,164 @@ int CWalkingMeet::WalkTo(int nFrom, int nTo) const {
 
 void CWalkingMeet::JoinStartHalves(int nStartLegs, CEndSide& side) {
     const std::vector<CBoarding> boardings = FirstBoardings();
+    const auto sameRoute = [](const CBoarding& a, const CBoarding& b) { return a.nRoute == b.nRoute; };
     std::vector<CFoundPlan> legs, halves;
-    std::vector<CStep> steps;
-    ForEachRun(boardings.data(), boardings.data() + boardings.size(),
-               [](const CBoarding& a, const CBoarding& b) { return a.nRoute == b.nRoute; },
+    if (nStartLegs == 1) {
+        ForEachRun(boardings.data(), boardings.data() + boardings.size(), sameRoute,
+                   [&](const CBoarding* first, const CBoarding* last) {
+                       if (Stopped()) return;
+                       FirstLegs(first, last, [&](int to) { return to != m_nEnd && side.meeting.Has(to); }, halves);
+                       JoinGroup(halves, side);
+                   });
+        return;
+    }
+    // Every first leg, by route as the boardings are; then the halves of two
+    // legs by the route of their second leg, swept once from each station,
+    // and grouped by the route of the first.
+    ForEachRun(boardings.data(), boardings.data() + boardings.size(), sameRoute,
                [&](const CBoarding* first, const CBoarding* last) {
-                   if (Stopped()) return;
-                   if (nStartLegs == 1) {
-                       FirstLegs(first, last, [&](int to) { return to != m_nEnd && side.meeting.Has(to); }, legs);
-                       JoinGroup(legs, side);
-                       return;
-                   }
-                   FirstLegs(first, last, [&](int to) { return to != m_nEnd; }, legs);
-                   steps.clear();
-                   for (const CFoundPlan& leg : legs) {
-                       const int index = static_cast<int>(&leg - legs.data());
-                       ForStationAndWalks(m_geography, leg.stations[1], [&](int to, int metres) {
-                           if (to == m_nStart || to == m_nEnd || to == leg.stations[0]) return;
-                           for (const CRouteIndex::CServing* s = m_index.ServingBegin(to); s != m_index.ServingEnd(to);
-                                ++s) {
-                               if (s->nRoute != leg.routes[0] && side.innerRoutes[At(s->nRoute)]) {
-                                   steps.push_back({s->nRoute, to, index, metres});
-                               }
-                           }
-                       });
-                   }
-                   std::sort(steps.begin(), steps.end(), CStep::BeforeInRoute);
-                   ForEachRun(steps.data(), steps.data() + steps.size(),
-                              [](const CStep& a, const CStep& b) { return a.nRoute == b.nRoute; },
-                              [&](const CStep* routeFirst, const CStep* routeLast) {
-                                  if (Stopped()) return;
-                                  halves.clear();
-                                  AddLegsFrom(routeFirst, routeLast, legs, side.meeting, halves);
-                                  JoinGroup(halves, side);
-                              });
+                   FirstLegs(first, last, [&](int to) { return to != m_nEnd; }, halves);
+                   legs.insert(legs.end(), halves.begin(), halves.end());
                });
+    StepsAfter(side, legs, m_steps);
+    CLegsOfRoute legsFrom(m_index.GetStopCount());
+    const auto sameFirstRoute = [&](const CStep& a, const CStep& b) {
+        return legs[At(a.nLeg)].routes[0] == legs[At(b.nLeg)].routes[0];
+    };
+    ForEachRun(m_steps.data(), m_steps.data() + m_steps.size(), CStep::SameRoute, [&](CStep* routeFirst, CStep* routeLast) {
+        if (Stopped()) return;
+        const int route = routeFirst->nRoute;
+        ForEachRun(routeFirst, routeLast, CStep::SameStation, [&](const CStep* at, const CStep*) {
+            legsFrom.Add(at->nStation, [&](std::vector<CLegsOfRoute::CLeg>& found) {
+                m_paths.ForEach(route, at->nStation, [&](int to, const CLegPath& path) {
+                    if (path.bPassesEnds || to == m_nStart || to == m_nEnd || !side.meeting.Has(to)) return;
+                    found.push_back({to, path});
+                });
+            });
+        });
+        std::sort(routeFirst, routeLast, [](const CStep& a, const CStep& b) { return a.nLeg < b.nLeg; });
+        ForEachRun(routeFirst, routeLast, sameFirstRoute, [&](const CStep* first, const CStep* last) {
+            if (Stopped()) return;
+            halves.clear();
+            for (const CStep* step = first; step != last; ++step) {
+                const CFoundPlan& firstLeg = legs[At(step->nLeg)];
+                for (const CLegsOfRoute::CLeg* leg = legsFrom.Begin(step->nStation); leg != legsFrom.End(step->nStation);
+                     ++leg) {
+                    if (leg->nStation == firstLeg.stations[0] || leg->nStation == firstLeg.stations[1]) continue;
+                    halves.push_back(
+                        TwoLegs(firstLeg, OneLeg(route, step->nStation, leg->nStation, leg->path, 0), step->nMetres));
+                }
+            }
+            JoinGroup(halves, side);
+        });
+        legsFrom.Clear();
+    });
 }
 
-// The halves of two legs whose second leg rides the steps' route from a
-// step's station to where the meeting allows.
-void CWalkingMeet::AddLegsFrom(const CStep* first, const CStep* last, const std::vector<CFoundPlan>& firstLegs,
-                               const CStationSet& meeting, std::vector<CFoundPlan>& halves) {
-    ForEachRun(first, last, [](const CStep& a, const CStep& b) { return a.nStation == b.nStation; },
-               [&](const CStep* stationFirst, const CStep* stationLast) {
-                   const int route = stationFirst->nRoute, from = stationFirst->nStation;
-                   m_paths.ForEach(route, from, [&](int to, const CLegPath& path) {
-                       if (path.bPassesEnds || to == m_nStart || to == m_nEnd || !meeting.Has(to)) return;
-                       const CFoundPlan leg = OneLeg(route, from, to, path, 0);
-                       for (const CStep* step = stationFirst; step != stationLast; ++step) {
-                           const CFoundPlan& firstLeg = firstLegs[At(step->nLeg)];
-                           if (to == firstLeg.stations[0] || to == firstLeg.stations[1]) continue;
-                           halves.push_back(TwoLegs(firstLeg, leg, step->nMetres));
-                       }
-                   });
-               });
+// The steps from the first legs onto a route toward the meeting, at their
+// last station or a walk from it, sorted by route and station.
+void CWalkingMeet::StepsAfter(const CEndSide& side, const std::vector<CFoundPlan>& legs,
+                              std::vector<CStep>& steps) const {
+    steps.clear();
+    for (const CFoundPlan& leg : legs) {
+        const int index = static_cast<int>(&leg - legs.data());
+        ForStationAndWalks(m_geography, leg.stations[1], [&](int to, int metres) {
+            if (to == m_nStart || to == m_nEnd || to == leg.stations[0]) return;
+            for (const CRouteIndex::CServing* s = m_index.ServingBegin(to); s != m_index.ServingEnd(to); ++s) {
+                if (s->nRoute != leg.routes[0] && side.innerRoutes[At(s->nRoute)]) {
+                    steps.push_back({s->nRoute, to, index, metres});
+                }
+            }
+        });
+    }
+    std::sort(steps.begin(), steps.end(), CStep::BeforeInRoute);
 }
 
 // Joins the halves from the start of one sequence of routes, kept where
 // they may meet, to every end half at their last station or a walk away.
-// When the best of them fits the best end half of a group there, that is
-// the best plan of the two; otherwise every end half there is tried.
+// When the best half from the start there fits the best end half of a
+// group, that is the best plan of the two; otherwise every half on both
+// sides is tried, sorted.
 void CWalkingMeet::JoinGroup(std::vector<CFoundPlan>& halves, CEndSide& side) {
     if (halves.empty()) return;
     const int startLegs = halves.front().nLegs;
     const int meetingAt = 2 * startLegs - 1;
-    std::sort(halves.begin(), halves.end(), [&](const CFoundPlan& a, const CFoundPlan& b) {
-        if (a.stations[At(meetingAt)] != b.stations[At(meetingAt)]) {
-            return a.stations[At(meetingAt)] < b.stations[At(meetingAt)];
-        }
-        return m_keys.Compare(a, b) < 0;
-    });
+    const std::array<int, kMostLegs> startRoutes = halves.front().routes;
     const auto rides = [&](int route) {
-        return std::find(halves.front().routes.begin(), halves.front().routes.begin() + startLegs, route) !=
-               halves.front().routes.begin() + startLegs;
+        return std::find(startRoutes.begin(), startRoutes.begin() + startLegs, route) != startRoutes.begin() + startLegs;
     };
+    for (const CFoundPlan& half : halves) m_startBest->Offer(half.stations[At(meetingAt)], half);
     CFoundPlan whole;
-    ForEachRun(halves.data(), halves.data() + halves.size(),
-               [&](const CFoundPlan& a, const CFoundPlan& b) { return a.stations[At(meetingAt)] == b.stations[At(meetingAt)]; },
-               [&](const CFoundPlan* first, const CFoundPlan* last) {
-                   const int at = first->stations[At(meetingAt)];
-                   ForStationAndWalks(m_geography, at, [&](int to, int metres) {
-                       if (to == m_nStart || to == m_nEnd || Stopped()) return;
-                       const auto range = std::equal_range(
-                           side.filed.begin(), side.filed.end(), CEndSide::CFiled{to, 0, 0, false},
-                           [](const CEndSide::CFiled& a, const CEndSide::CFiled& b) { return a.nStation < b.nStation; });
-                       for (auto filed = range.first; filed != range.second && !Stopped(); ++filed) {
-                           const std::array<int, 2>& routes = side.groups[At(filed->nGroup)];
-                           if (rides(routes[0]) || rides(routes[1])) continue;
-                           const CFoundPlan& best = side.halves[filed->nHalf];
-                           const bool change = to == at;
-                           if (Fit(*first, best, change)) {
-                               Offer(filed->nGroup, Joined(*first, best, metres));
-                               continue;
-                           }
-                           const CFoundPlan* endFirst = &best;
-                           const CFoundPlan* endLast = &best + 1;
-                           if (!filed->bAlone) {
-                               const std::vector<CFoundPlan>& run = WholeRun(side, filed->nGroup, to);
-                               endFirst = run.data();
-                               endLast = run.data() + run.size();
-                           }
-                           if (BestJoined(m_keys, first, last, endFirst, endLast, change, metres, whole)) {
-                               Offer(filed->nGroup, whole);
-                           }
-                       }
-                   });
-               });
+    m_startBest->Drain([&](int at, const CFoundPlan& startBest, bool startAlone) {
+        bool sorted = false;
+        ForStationAndWalks(m_geography, at, [&](int to, int metres) {
+            if (to == m_nStart || to == m_nEnd || Stopped()) return;
+            const auto range = std::equal_range(
+                side.filed.begin(), side.filed.end(), CEndSide::CFiled{to, 0, 0, false},
+                [](const CEndSide::CFiled& a, const CEndSide::CFiled& b) { return a.nStation < b.nStation; });
+            for (auto filed = range.first; filed != range.second && !Stopped(); ++filed) {
+                const std::array<int, 2>& routes = side.groups[At(filed->nGroup)];
+                if (rides(routes[0]) || rides(routes[1])) continue;
+                const CFoundPlan& endBest = side.halves[filed->nHalf];
+                const bool change = to == at;
+                // No plan joined here comes before the two best halves joined.
+                const CFoundPlan* groupBest = GroupBest(filed->nGroup);
+                if (groupBest != nullptr && !MayComeBefore(startBest, endBest, metres, *groupBest)) continue;
+                if (Fit(startBest, endBest, change)) {
+                    Offer(filed->nGroup, Joined(startBest, endBest, metres));
+                    continue;
+                }
+                if (!startAlone && !sorted) {
+                    SortedRun(halves, meetingAt, at, m_startRun);
+                    sorted = true;
+                }
+                const CFoundPlan* startFirst = startAlone ? &startBest : m_startRun.data();
+                const CFoundPlan* startLast = startAlone ? &startBest + 1 : m_startRun.data() + m_startRun.size();
+                const CFoundPlan* endFirst = &endBest;
+                const CFoundPlan* endLast = &endBest + 1;
+                if (!filed->bAlone) {
+                    const std::vector<CFoundPlan>& run = WholeRun(side, filed->nGroup, to);
+                    endFirst = run.data();
+                    endLast = run.data() + run.size();
+                }
+                if (BestJoined(m_keys, startFirst, startLast, endFirst, endLast, change, metres, groupBest, whole)) {
+                    Offer(filed->nGroup, whole);
+                }
+            }
+        });
+    });
     KeepBest();
+}
+
+// The halves of [halves] whose station nMeetingAt is nStation, sorted by
+// the order.
+void CWalkingMeet::SortedRun(const std::vector<CFoundPlan>& halves, int nMeetingAt, int nStation,
+                             std::vector<CFoundPlan>& run) const {
+    run.clear();
+    for (const CFoundPlan& half : halves) {
+        if (half.stations[At(nMeetingAt)] == nStation) run.push_back(half);
+    }
+    std::sort(run.begin(), run.end(), [&](const CFoundPlan& a, const CFoundPlan& b) { return m_keys.Compare(a, b) < 0; });
+}
+
+// Whether two halves joined come before a plan of the same level. The
+// order's first fields, the seconds and the metres walked, are sums, and
+// decide most of these without the whole plan.
+bool CWalkingMeet::MayComeBefore(const CFoundPlan& toMiddle, const CFoundPlan& fromMiddle, int nMetres,
+                                 const CFoundPlan& plan) const {
+    const std::int64_t seconds =
+        toMiddle.nSeconds + fromMiddle.nSeconds + kChangeSeconds + CPlanGeography::WalkSeconds(nMetres);
+    const int walk = toMiddle.nWalk + fromMiddle.nWalk + nMetres;
+    if (m_keys.Order() == PlanOrder::walk && walk != plan.nWalk) return walk < plan.nWalk;
+    if (seconds != plan.nSeconds) return seconds < plan.nSeconds;
+    return m_keys.Compare(Joined(toMiddle, fromMiddle, nMetres), plan) < 0;
+}
+
+// The best plan so far of the sequence of the start half at hand and the
+// group, or null.
+const CFoundPlan* CWalkingMeet::GroupBest(int nGroup) const {
+    const CFoundPlan& kept = m_bestByGroup[At(nGroup)];
+    return kept.nLegs != 0 ? &kept : nullptr;
 }
 
 // Without a band the first plan is enough; with one, a group keeps its

@@ -39,6 +39,7 @@ private:
     CStationSet MeetingFromStart(int nStartLegs) const;
     std::vector<CFoundPlan> LastLegs();
     void FileEndHalves(CEndSide& side);
+    void FileTwoLegHalves(CEndSide& side, CBestAtStation& best);
     void StepsBefore(const CEndSide& side, const CFoundPlan* first, const CFoundPlan* last, int nOnlyRoute,
                      std::vector<CStep>& steps) const;
     template <typename F>
@@ -51,9 +52,13 @@ private:
     void FindDirect();
     int WalkTo(int nFrom, int nTo) const;
     void JoinStartHalves(int nStartLegs, CEndSide& side);
-    void AddLegsFrom(const CStep* first, const CStep* last, const std::vector<CFoundPlan>& firstLegs,
-                     const CStationSet& meeting, std::vector<CFoundPlan>& halves);
+    void StepsAfter(const CEndSide& side, const std::vector<CFoundPlan>& legs, std::vector<CStep>& steps) const;
     void JoinGroup(std::vector<CFoundPlan>& halves, CEndSide& side);
+    void SortedRun(const std::vector<CFoundPlan>& halves, int nMeetingAt, int nStation,
+                   std::vector<CFoundPlan>& run) const;
+    bool MayComeBefore(const CFoundPlan& toMiddle, const CFoundPlan& fromMiddle, int nMetres,
+                       const CFoundPlan& plan) const;
+    const CFoundPlan* GroupBest(int nGroup) const;
     void Offer(int nGroup, const CFoundPlan& plan);
     void KeepBest();
     bool Stopped() const { return m_pBand == nullptr && m_bFound; }
@@ -75,6 +80,8 @@ private:
     std::vector<CFoundPlan> m_bestByGroup;
     std::vector<int> m_groupsTaken;
     std::vector<CStep> m_steps;   // room for the steps of one end route
+    std::unique_ptr<CBestAtStation> m_startBest;   // the best half from the start at each station
+    std::vector<CFoundPlan> m_startRun;   // room for every half from the start at one station
 };
 
 }  // namespace ranked_plans
