@@ -41,6 +41,16 @@ CFoundPlan Joined(const CFoundPlan& toMiddle, const CFoundPlan& fromMiddle, int 
     return whole;
 }
 
+bool JoinedComesBefore(const CPlanKeys& keys, const CFoundPlan& toMiddle, const CFoundPlan& fromMiddle, int nMetres,
+                       const CFoundPlan& plan) {
+    const std::int64_t seconds =
+        toMiddle.nSeconds + fromMiddle.nSeconds + kChangeSeconds + CPlanGeography::WalkSeconds(nMetres);
+    const int walk = toMiddle.nWalk + fromMiddle.nWalk + nMetres;
+    if (keys.Order() == PlanOrder::walk && walk != plan.nWalk) return walk < plan.nWalk;
+    if (seconds != plan.nSeconds) return seconds < plan.nSeconds;
+    return keys.Compare(Joined(toMiddle, fromMiddle, nMetres), plan) < 0;
+}
+
 // A half joined to the best half of the other side makes the best plan that
 // half can be in, so the halves after it stop the search once that plan
 // comes no earlier than the best found.
@@ -50,13 +60,12 @@ bool BestJoined(const CPlanKeys& keys, const CFoundPlan* toFirst, const CFoundPl
     bool found = false;
     const CFoundPlan* bound = pBefore;
     for (const CFoundPlan* to = toFirst; to != toLast; ++to) {
-        if (bound != nullptr && keys.Compare(Joined(*to, *fromFirst, nMetres), *bound) >= 0) break;
+        if (bound != nullptr && !JoinedComesBefore(keys, *to, *fromFirst, nMetres, *bound)) break;
         const CFoundPlan* from = fromFirst;
         while (from != fromLast && !Fit(*to, *from, bChange)) ++from;
         if (from == fromLast) continue;
-        const CFoundPlan whole = Joined(*to, *from, nMetres);
-        if (bound == nullptr || keys.Compare(whole, *bound) < 0) {
-            best = whole;
+        if (bound == nullptr || JoinedComesBefore(keys, *to, *from, nMetres, *bound)) {
+            best = Joined(*to, *from, nMetres);
             bound = &best;
             found = true;
         }

@@ -24,6 +24,13 @@ bool Fit(const CFoundPlan& toMiddle, const CFoundPlan& fromMiddle, bool bChange)
 // walk of nMetres, then fromMiddle.
 CFoundPlan Joined(const CFoundPlan& toMiddle, const CFoundPlan& fromMiddle, int nMetres);
 
+// Whether toMiddle, a change or a walk of nMetres, then fromMiddle, come
+// before the plan (of as many legs). The order's first fields, the seconds
+// and the metres walked, are sums and decide most of these without the
+// whole plan.
+bool JoinedComesBefore(const CPlanKeys& keys, const CFoundPlan& toMiddle, const CFoundPlan& fromMiddle, int nMetres,
+                       const CFoundPlan& plan);
+
 // The best plan joining a half of the sorted [toFirst, toLast) to a fitting
 // half of the sorted [fromFirst, fromLast), when it comes before *pBefore
 // (any, when null); false when there is none.

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <map>
-#include <type_traits>
 
 #include "search/plans/half_plans.h"
 
@@ -139,6 +138,9 @@ struct CWalkingMeet::CEndSide {
     std::vector<CFoundPlan> halves;
     std::vector<CFiled> filed;   // by station
     std::vector<std::array<int, 2>> groups;   // the routes, -1 after one leg
+    // The steps of each group of two legs, [first, last) of groupSteps.
+    std::vector<CStep> groupSteps;
+    std::vector<std::pair<std::size_t, std::size_t>> stepsOfGroup;
     CStationSet meeting;   // where a half from the start may end
     std::vector<char> innerRoutes;   // the routes serving those stations
     // Every half of a group at a station, sorted, once asked for.
@@ -309,7 +311,13 @@ void CWalkingMeet::FileTwoLegHalves(CEndSide& side, CBestAtStation& best) {
                                TwoLegs(OneLeg(route, leg->nStation, step->nStation, leg->path, 0), lastLeg, step->nMetres));
                 }
             }
-            FileGroup(best, {route, lastLegs[At(first->nLeg)].routes[0]}, side);
+            if (FileGroup(best, {route, lastLegs[At(first->nLeg)].routes[0]}, side)) {
+                const std::size_t kept = side.groupSteps.size();
+                side.groupSteps.insert(side.groupSteps.end(), first, last);
+                std::sort(side.groupSteps.begin() + static_cast<std::ptrdiff_t>(kept), side.groupSteps.end(),
+                          CStep::BeforeInRoute);
+                side.stepsOfGroup.push_back({kept, side.groupSteps.size()});
+            }
         });
         legsInto.Clear();
     });
@@ -355,7 +363,7 @@ void CWalkingMeet::ForEachHalfInto(const CEndSide& side, const CStep* first, con
                });
 }
 
-void CWalkingMeet::FileGroup(CBestAtStation& best, const std::array<int, 2>& routes, CEndSide& side) {
+bool CWalkingMeet::FileGroup(CBestAtStation& best, const std::array<int, 2>& routes, CEndSide& side) {
     const int group = static_cast<int>(side.groups.size());
     bool any = false;
     best.Drain([&](int station, const CFoundPlan& half, bool alone) {
@@ -364,34 +372,24 @@ void CWalkingMeet::FileGroup(CBestAtStation& best, const std::array<int, 2>& rou
         any = true;
     });
     if (any) side.groups.push_back(routes);
+    return any;
 }
 
 // Every end half of a group at a station, sorted by the order: found again
-// from the group's routes.
+// from the group's steps.
 const std::vector<CFoundPlan>& CWalkingMeet::WholeRun(CEndSide& side, int nGroup, int nStation) {
     const auto key = std::make_pair(nGroup, nStation);
     const auto found = side.wholeRuns.find(key);
     if (found != side.wholeRuns.end()) return found->second;
     std::vector<CFoundPlan> run;
-    const std::array<int, 2>& routes = side.groups[At(nGroup)];
-    const int lastRoute = side.nLegs == 1 ? routes[0] : routes[1];
-    const auto legs = std::equal_range(side.lastLegs.begin(), side.lastLegs.end(), lastRoute,
-                                       [](const auto& a, const auto& b) {
-                                           if constexpr (std::is_same_v<std::decay_t<decltype(a)>, int>) {
-                                               return a < b.routes[0];
-                                           } else {
-                                               return a.routes[0] < b;
-                                           }
-                                       });
     if (side.nLegs == 1) {
-        for (auto leg = legs.first; leg != legs.second; ++leg) {
-            if (leg->stations[0] == nStation) run.push_back(*leg);
+        const int route = side.groups[At(nGroup)][0];
+        for (const CFoundPlan& leg : side.lastLegs) {
+            if (leg.routes[0] == route && leg.stations[0] == nStation) run.push_back(leg);
         }
     } else {
-        std::vector<CStep> steps;
-        const CFoundPlan* first = side.lastLegs.data() + (legs.first - side.lastLegs.begin());
-        StepsBefore(side, first, first + (legs.second - legs.first), routes[0], steps);
-        ForEachHalfInto(side, steps.data(), steps.data() + steps.size(), nStation,
+        const std::pair<std::size_t, std::size_t>& steps = side.stepsOfGroup[At(nGroup)];
+        ForEachHalfInto(side, side.groupSteps.data() + steps.first, side.groupSteps.data() + steps.second, nStation,
                         [&](const CFoundPlan& half) { run.push_back(half); });
     }
     std::sort(run.begin(), run.end(), [&](const CFoundPlan& a, const CFoundPlan& b) { return m_keys.Compare(a, b) < 0; });
@@ -568,7 +566,7 @@ void CWalkingMeet::JoinGroup(std::vector<CFoundPlan>& halves, CEndSide& side) {
                 const bool change = to == at;
                 // No plan joined here comes before the two best halves joined.
                 const CFoundPlan* groupBest = GroupBest(filed->nGroup);
-                if (groupBest != nullptr && !MayComeBefore(startBest, endBest, metres, *groupBest)) continue;
+                if (groupBest != nullptr && !JoinedComesBefore(m_keys, startBest, endBest, metres, *groupBest)) continue;
                 if (Fit(startBest, endBest, change)) {
                     Offer(filed->nGroup, Joined(startBest, endBest, metres));
                     continue;
@@ -604,19 +602,6 @@ void CWalkingMeet::SortedRun(const std::vector<CFoundPlan>& halves, int nMeeting
         if (half.stations[At(nMeetingAt)] == nStation) run.push_back(half);
     }
     std::sort(run.begin(), run.end(), [&](const CFoundPlan& a, const CFoundPlan& b) { return m_keys.Compare(a, b) < 0; });
-}
-
-// Whether two halves joined come before a plan of the same level. The
-// order's first fields, the seconds and the metres walked, are sums, and
-// decide most of these without the whole plan.
-bool CWalkingMeet::MayComeBefore(const CFoundPlan& toMiddle, const CFoundPlan& fromMiddle, int nMetres,
-                                 const CFoundPlan& plan) const {
-    const std::int64_t seconds =
-        toMiddle.nSeconds + fromMiddle.nSeconds + kChangeSeconds + CPlanGeography::WalkSeconds(nMetres);
-    const int walk = toMiddle.nWalk + fromMiddle.nWalk + nMetres;
-    if (m_keys.Order() == PlanOrder::walk && walk != plan.nWalk) return walk < plan.nWalk;
-    if (seconds != plan.nSeconds) return seconds < plan.nSeconds;
-    return m_keys.Compare(Joined(toMiddle, fromMiddle, nMetres), plan) < 0;
 }
 
 // The best plan so far of the sequence of the start half at hand and the

@@ -44,7 +44,7 @@ private:
                      std::vector<CStep>& steps) const;
     template <typename F>
     void ForEachHalfInto(const CEndSide& side, const CStep* first, const CStep* last, int nOnlyFrom, F&& f);
-    void FileGroup(CBestAtStation& best, const std::array<int, 2>& routes, CEndSide& side);
+    bool FileGroup(CBestAtStation& best, const std::array<int, 2>& routes, CEndSide& side);
     const std::vector<CFoundPlan>& WholeRun(CEndSide& side, int nGroup, int nStation);
     std::vector<CBoarding> FirstBoardings() const;
     template <typename Keep>
@@ -56,8 +56,6 @@ private:
     void JoinGroup(std::vector<CFoundPlan>& halves, CEndSide& side);
     void SortedRun(const std::vector<CFoundPlan>& halves, int nMeetingAt, int nStation,
                    std::vector<CFoundPlan>& run) const;
-    bool MayComeBefore(const CFoundPlan& toMiddle, const CFoundPlan& fromMiddle, int nMetres,
-                       const CFoundPlan& plan) const;
     const CFoundPlan* GroupBest(int nGroup) const;
     void Offer(int nGroup, const CFoundPlan& plan);
     void KeepBest();
