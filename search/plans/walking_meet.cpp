@@ -119,6 +119,22 @@ struct CWalkingMeet::CStep {
     static bool SameStation(const CStep& a, const CStep& b) { return a.nStation == b.nStation; }
 };
 
+// Sorts steps by route, then station: counted into their routes first, since
+// a level's steps are many and its routes few, then each route's sorted.
+void CWalkingMeet::SortByRoute(std::vector<CStep>& steps) {
+    std::vector<std::size_t> starts(At(m_index.GetRouteCount()) + 1, 0);
+    for (const CStep& step : steps) ++starts[At(step.nRoute) + 1];
+    for (std::size_t route = 1; route < starts.size(); ++route) starts[route] += starts[route - 1];
+    m_sortedSteps.resize(steps.size());
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    for (const CStep& step : steps) m_sortedSteps[next[At(step.nRoute)]++] = step;
+    for (std::size_t route = 0; route + 1 < starts.size(); ++route) {
+        std::sort(m_sortedSteps.begin() + static_cast<std::ptrdiff_t>(starts[route]),
+                  m_sortedSteps.begin() + static_cast<std::ptrdiff_t>(starts[route + 1]), CStep::BeforeInRoute);
+    }
+    steps.swap(m_sortedSteps);
+}
+
 // A group holds the end halves of one sequence of routes; each filed entry,
 // the best of a group's halves starting at one station.
 struct CWalkingMeet::CEndSide {
@@ -284,7 +300,7 @@ void CWalkingMeet::FileEndHalves(CEndSide& side) {
 // halves are filed by the route of the last leg.
 void CWalkingMeet::FileTwoLegHalves(CEndSide& side, CBestAtStation& best) {
     const std::vector<CFoundPlan>& lastLegs = side.lastLegs;
-    StepsBefore(side, lastLegs.data(), lastLegs.data() + lastLegs.size(), -1, m_steps);
+    StepsBefore(side, m_steps);
     CLegsOfRoute legsInto(m_index.GetStopCount());
     const auto sameLastRoute = [&](const CStep& a, const CStep& b) {
         return lastLegs[At(a.nLeg)].routes[0] == lastLegs[At(b.nLeg)].routes[0];
@@ -323,23 +339,22 @@ void CWalkingMeet::FileTwoLegHalves(CEndSide& side, CBestAtStation& best) {
     });
 }
 
-// The steps from a route onto the last legs [first, last), at their
-// boarding station or a walk from it, sorted by route and station; only
-// onto nOnlyRoute when it is not -1.
-void CWalkingMeet::StepsBefore(const CEndSide& side, const CFoundPlan* first, const CFoundPlan* last, int nOnlyRoute,
-                               std::vector<CStep>& steps) const {
+// The steps from a route onto the last legs, at their boarding station or a
+// walk from it, sorted by route and station.
+void CWalkingMeet::StepsBefore(const CEndSide& side, std::vector<CStep>& steps) {
     steps.clear();
-    for (const CFoundPlan* leg = first; leg != last; ++leg) {
-        const int index = static_cast<int>(leg - side.lastLegs.data());
-        ForStationAndWalks(m_geography, leg->stations[0], [&](int to, int metres) {
-            if (to == m_nStart || to == m_nEnd || to == leg->stations[1]) return;
+    for (const CFoundPlan& leg : side.lastLegs) {
+        const int index = static_cast<int>(&leg - side.lastLegs.data());
+        ForStationAndWalks(m_geography, leg.stations[0], [&](int to, int metres) {
+            if (to == m_nStart || to == m_nEnd || to == leg.stations[1]) return;
             for (const CRouteIndex::CServing* s = m_index.ServingBegin(to); s != m_index.ServingEnd(to); ++s) {
-                if (s->nRoute == leg->routes[0] || !side.boardingRoutes[At(s->nRoute)]) continue;
-                if (nOnlyRoute < 0 || s->nRoute == nOnlyRoute) steps.push_back({s->nRoute, to, index, metres});
+                if (s->nRoute != leg.routes[0] && side.boardingRoutes[At(s->nRoute)]) {
+                    steps.push_back({s->nRoute, to, index, metres});
+                }
             }
         });
     }
-    std::sort(steps.begin(), steps.end(), CStep::BeforeInRoute);
+    SortByRoute(steps);
 }
 
 // Calls f(half) for every end half of two legs whose first leg rides the
@@ -521,7 +536,7 @@ void CWalkingMeet::JoinStartHalves(int nStartLegs, CEndSide& side) {
 // The steps from the first legs onto a route toward the meeting, at their
 // last station or a walk from it, sorted by route and station.
 void CWalkingMeet::StepsAfter(const CEndSide& side, const std::vector<CFoundPlan>& legs,
-                              std::vector<CStep>& steps) const {
+                              std::vector<CStep>& steps) {
     steps.clear();
     for (const CFoundPlan& leg : legs) {
         const int index = static_cast<int>(&leg - legs.data());
@@ -534,7 +549,7 @@ void CWalkingMeet::StepsAfter(const CEndSide& side, const std::vector<CFoundPlan
             }
         });
     }
-    std::sort(steps.begin(), steps.end(), CStep::BeforeInRoute);
+    SortByRoute(steps);
 }
 
 // Joins the halves from the start of one sequence of routes, kept where

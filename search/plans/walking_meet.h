@@ -40,8 +40,8 @@ private:
     std::vector<CFoundPlan> LastLegs();
     void FileEndHalves(CEndSide& side);
     void FileTwoLegHalves(CEndSide& side, CBestAtStation& best);
-    void StepsBefore(const CEndSide& side, const CFoundPlan* first, const CFoundPlan* last, int nOnlyRoute,
-                     std::vector<CStep>& steps) const;
+    void StepsBefore(const CEndSide& side, std::vector<CStep>& steps);
+    void SortByRoute(std::vector<CStep>& steps);
     template <typename F>
     void ForEachHalfInto(const CEndSide& side, const CStep* first, const CStep* last, int nOnlyFrom, F&& f);
     bool FileGroup(CBestAtStation& best, const std::array<int, 2>& routes, CEndSide& side);
@@ -52,7 +52,7 @@ private:
     void FindDirect();
     int WalkTo(int nFrom, int nTo) const;
     void JoinStartHalves(int nStartLegs, CEndSide& side);
-    void StepsAfter(const CEndSide& side, const std::vector<CFoundPlan>& legs, std::vector<CStep>& steps) const;
+    void StepsAfter(const CEndSide& side, const std::vector<CFoundPlan>& legs, std::vector<CStep>& steps);
     void JoinGroup(std::vector<CFoundPlan>& halves, CEndSide& side);
     void SortedRun(const std::vector<CFoundPlan>& halves, int nMeetingAt, int nStation,
                    std::vector<CFoundPlan>& run) const;
@@ -77,7 +77,8 @@ private:
     // for the start half's routes at hand, and the groups that have one.
     std::vector<CFoundPlan> m_bestByGroup;
     std::vector<int> m_groupsTaken;
-    std::vector<CStep> m_steps;   // room for the steps of one end route
+    std::vector<CStep> m_steps;   // room for the steps of a level
+    std::vector<CStep> m_sortedSteps;   // room for SortByRoute
     std::unique_ptr<CBestAtStation> m_startBest;   // the best half from the start at each station
     std::vector<CFoundPlan> m_startRun;   // room for every half from the start at one station
 };
