@@ -26,16 +26,34 @@ void CLegPaths::Consider(int nStation, const CLegPath& path) {
     if (best.nStops < 0 || path.Before(best)) best = path;
 }
 
-// Positions are unrolled over the rounds; the seconds of an unrolled span
-// are those of the list's span, plus a whole cycle for each wrap.
-void CLegPaths::Sweep(int nRoute, int nStop, bool bForward) {
+// Positions are unrolled over the rounds (a loop is swept twice round); the
+// seconds of an unrolled span are those of the list's span, plus a whole
+// cycle for each wrap.
+int CLegPaths::UnrolledLength(int nRoute) const {
     const CRouteShapes::CShape& shape = m_shapes.Shape(nRoute);
-    const int* stops = m_index.StopsBegin(nRoute);
+    return (shape.bLoop ? 2 : 1) * shape.nLength;
+}
+
+CLegPath CLegPaths::PathBetween(int nRoute, int nBoard, int nAlight, bool bForward) const {
+    const CRouteShapes::CShape& shape = m_shapes.Shape(nRoute);
     const int length = shape.nLength;
-    const int rounds = shape.bLoop ? 2 : 1;
     const std::int64_t cycle = shape.bLoop ? m_geography.SecondsTo(nRoute, length) : 0;
     const auto secondsTo = [&](int at) { return m_geography.SecondsTo(nRoute, at % length) + (at / length) * cycle; };
-    const int total = rounds * length;
+    CLegPath path;
+    path.nStops = bForward ? nAlight - nBoard : nBoard - nAlight;
+    path.nSeconds = bForward ? secondsTo(nAlight) - secondsTo(nBoard) : secondsTo(nBoard) - secondsTo(nAlight);
+    path.nFrom = nBoard % length;
+    path.nTo = nAlight % length;
+    path.bForward = bForward;
+    return path;
+}
+
+bool CLegPaths::IsEnd(int nStation) const { return nStation == m_nStart || nStation == m_nEnd; }
+
+void CLegPaths::Sweep(int nRoute, int nStop, bool bForward) {
+    const int* stops = m_index.StopsBegin(nRoute);
+    const int length = m_shapes.Shape(nRoute).nLength;
+    const int total = UnrolledLength(nRoute);
     int board = -1, lastEnd = -1;
     for (int step = 0; step < total; ++step) {
         const int at = bForward ? step : total - 1 - step;
@@ -43,27 +61,20 @@ void CLegPaths::Sweep(int nRoute, int nStop, bool bForward) {
         if (station == nStop) {
             board = at;
         } else if (board >= 0) {
-            CLegPath path;
-            path.nStops = bForward ? at - board : board - at;
-            path.nSeconds = bForward ? secondsTo(at) - secondsTo(board) : secondsTo(board) - secondsTo(at);
-            path.nFrom = board % length;
-            path.nTo = at % length;
-            path.bForward = bForward;
+            CLegPath path = PathBetween(nRoute, board, at, bForward);
             path.bPassesEnds = lastEnd >= 0 && (bForward ? lastEnd > board : lastEnd < board);
             Consider(station, path);
         }
-        if (station == m_nStart || station == m_nEnd) lastEnd = at;
+        if (IsEnd(station)) lastEnd = at;
     }
 }
 
+// Against the riding direction: the alighting occurrence is the nearest
+// one after each boarding position.
 void CLegPaths::SweepInto(int nRoute, int nStop, bool bForward) {
-    const CRouteShapes::CShape& shape = m_shapes.Shape(nRoute);
     const int* stops = m_index.StopsBegin(nRoute);
-    const int length = shape.nLength;
-    const int rounds = shape.bLoop ? 2 : 1;
-    const std::int64_t cycle = shape.bLoop ? m_geography.SecondsTo(nRoute, length) : 0;
-    const auto secondsTo = [&](int at) { return m_geography.SecondsTo(nRoute, at % length) + (at / length) * cycle; };
-    const int total = rounds * length;
+    const int length = m_shapes.Shape(nRoute).nLength;
+    const int total = UnrolledLength(nRoute);
     int alight = -1, nextEnd = -1;
     for (int step = 0; step < total; ++step) {
         const int at = bForward ? total - 1 - step : step;
@@ -71,16 +82,11 @@ void CLegPaths::SweepInto(int nRoute, int nStop, bool bForward) {
         if (station == nStop) {
             alight = at;
         } else if (alight >= 0) {
-            CLegPath path;
-            path.nStops = bForward ? alight - at : at - alight;
-            path.nSeconds = bForward ? secondsTo(alight) - secondsTo(at) : secondsTo(at) - secondsTo(alight);
-            path.nFrom = at % length;
-            path.nTo = alight % length;
-            path.bForward = bForward;
+            CLegPath path = PathBetween(nRoute, at, alight, bForward);
             path.bPassesEnds = nextEnd >= 0 && (bForward ? nextEnd < alight : nextEnd > alight);
             Consider(station, path);
         }
-        if (station == m_nStart || station == m_nEnd) nextEnd = at;
+        if (IsEnd(station)) nextEnd = at;
     }
 }
 

@@ -33,9 +33,7 @@ public:
     template <typename F>
     void ForEach(int nRoute, int nStop, F&& f) {
         Collect(nRoute, nStop);
-        for (int station : m_touched) f(station, m_best[static_cast<std::size_t>(station)]);
-        for (int station : m_touched) m_best[static_cast<std::size_t>(station)] = CLegPath();
-        m_touched.clear();
+        Report(f);
     }
 
     // Calls f(station, path) for every station from which the route takes a
@@ -43,9 +41,7 @@ public:
     template <typename F>
     void ForEachInto(int nRoute, int nStop, F&& f) {
         CollectInto(nRoute, nStop);
-        for (int station : m_touched) f(station, m_best[static_cast<std::size_t>(station)]);
-        for (int station : m_touched) m_best[static_cast<std::size_t>(station)] = CLegPath();
-        m_touched.clear();
+        Report(f);
     }
 
     // The path from nFrom to nTo, or one with nStops -1.
@@ -54,10 +50,20 @@ public:
     std::vector<int> Stations(int nRoute, const CLegPath& path) const;
 
 private:
+    // Hands f the paths collected, then forgets them.
+    template <typename F>
+    void Report(F& f) {
+        for (int station : m_touched) f(station, m_best[static_cast<std::size_t>(station)]);
+        for (int station : m_touched) m_best[static_cast<std::size_t>(station)] = CLegPath();
+        m_touched.clear();
+    }
     void Collect(int nRoute, int nStop);
     void Sweep(int nRoute, int nStop, bool bForward);
     void CollectInto(int nRoute, int nStop);
     void SweepInto(int nRoute, int nStop, bool bForward);
+    int UnrolledLength(int nRoute) const;
+    CLegPath PathBetween(int nRoute, int nBoard, int nAlight, bool bForward) const;
+    bool IsEnd(int nStation) const;
     void Consider(int nStation, const CLegPath& path);
 
     const CRouteIndex& m_index;
