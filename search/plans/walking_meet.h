@@ -40,6 +40,8 @@ private:
     std::vector<CFoundPlan> LastLegs();
     void FileEndHalves(CEndSide& side);
     void FileTwoLegHalves(CEndSide& side, CBestAtStation& best);
+    template <typename F>
+    void ForEachStepGroup(const std::vector<CFoundPlan>& legs, bool bInto, const CStationSet& ends, F&& f);
     void StepsBefore(const CEndSide& side, std::vector<CStep>& steps);
     void SortByRoute(std::vector<CStep>& steps);
     template <typename F>
