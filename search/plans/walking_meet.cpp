@@ -13,7 +13,6 @@ namespace ranked_plans {
 using meet::ForEachRun;
 using meet::ForStationAndWalks;
 using meet::OneLeg;
-using meet::TwoLegs;
 
 CWalkingMeet::CWalkingMeet(const CRouteIndex& index, const CRouteShapes& shapes, const CPlanGeography& geography,
                            const CPlanKeys& keys, CLegPaths& paths, int nStart, int nEnd)
@@ -59,15 +58,23 @@ void CWalkingMeet::FirstLegs(const CBoarding* first, const CBoarding* last, Keep
     for (const CBoarding* boarding = first; boarding != last; ++boarding) {
         m_paths.ForEach(boarding->nRoute, boarding->nStation, [&](int to, const CLegPath& path) {
             if (path.bPassesEnds || to == m_nStart || !keep(to)) return;
-            CFoundPlan leg = OneLeg(boarding->nRoute, boarding->nStation, to, path, boarding->nMetres);
-            legs.push_back(leg);
+            legs.push_back(OneLeg(boarding->nRoute, boarding->nStation, to, path, boarding->nMetres));
         });
     }
 }
 
-// One leg from the start, or a walk from it, to the end, or a walk to it:
-// each route's best.
+// The plan on foot, when the end is a walk from the start; then one leg
+// from the start, or a walk from it, to the end, or a walk to it: each
+// route's best.
 void CWalkingMeet::FindDirect() {
+    const int onFoot = WalkTo(m_nStart, m_nEnd);
+    if (onFoot >= 0) {
+        CFoundPlan plan;
+        plan.nWalk = onFoot;
+        plan.nSeconds = CPlanGeography::WalkSeconds(onFoot);
+        Offer(-1, plan);
+        if (Stopped()) return;
+    }
     const std::vector<CBoarding> boardings = FirstBoardings();
     std::vector<CFoundPlan> legs;
     ForEachRun(boardings.data(), boardings.data() + boardings.size(),
@@ -132,7 +139,7 @@ void CWalkingMeet::JoinStartHalves(int nStartLegs, CEndSide& side) {
             for (auto leg = legsFrom.Begin(step->nStation); leg != legsFrom.End(step->nStation); ++leg) {
                 if (leg->nStation == firstLeg.stations[0] || leg->nStation == firstLeg.stations[1]) continue;
                 halves.push_back(
-                    TwoLegs(firstLeg, OneLeg(route, step->nStation, leg->nStation, leg->path, 0), step->nMetres));
+                    Joined(firstLeg, OneLeg(route, step->nStation, leg->nStation, leg->path, 0), step->nMetres));
             }
         }
         JoinGroup(halves, side);

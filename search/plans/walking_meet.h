@@ -24,8 +24,8 @@ public:
     ~CWalkingMeet();
 
     // Offers the band the best plan of every sequence of routes of nLegs
-    // legs (1 to 4); without a band, stops at the first plan. Whether there
-    // is one.
+    // legs (1 to 4; 1 includes the plan on foot); without a band, stops at
+    // the first plan. Whether there is one.
     bool Find(int nLegs, CPlanBand* pBand);
 
 private:

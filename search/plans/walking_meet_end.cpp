@@ -11,7 +11,6 @@ namespace ranked_plans {
 using meet::ForEachRun;
 using meet::ForStationAndWalks;
 using meet::OneLeg;
-using meet::TwoLegs;
 
 CWalkingMeet::CEndSide& CWalkingMeet::EndSide(int nLegs) {
     std::unique_ptr<CEndSide>& side = m_endSides[At(nLegs)];
@@ -93,7 +92,7 @@ void CWalkingMeet::FileTwoLegHalves(CEndSide& side, CBestAtStation& best) {
             for (auto leg = legsInto.Begin(step->nStation); leg != legsInto.End(step->nStation); ++leg) {
                 if (leg->nStation == lastLeg.stations[0] || leg->nStation == lastLeg.stations[1]) continue;
                 best.Offer(leg->nStation,
-                           TwoLegs(OneLeg(route, leg->nStation, step->nStation, leg->path, 0), lastLeg, step->nMetres));
+                           Joined(OneLeg(route, leg->nStation, step->nStation, leg->path, 0), lastLeg, step->nMetres));
             }
         }
         if (FileGroup(best, {route, lastLegs[At(first->nLeg)].routes[0]}, side)) {
@@ -155,7 +154,7 @@ void CWalkingMeet::ForEachHalfInto(const CEndSide& side, const CStep* first, con
                        for (const CStep* step = stationFirst; step != stationLast; ++step) {
                            const CFoundPlan& lastLeg = side.lastLegs[At(step->nLeg)];
                            if (from == lastLeg.stations[0] || from == lastLeg.stations[1]) continue;
-                           f(TwoLegs(leg, lastLeg, step->nMetres));
+                           f(Joined(leg, lastLeg, step->nMetres));
                        }
                    });
                });

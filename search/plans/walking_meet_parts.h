@@ -92,11 +92,6 @@ inline CFoundPlan OneLeg(int nRoute, int nFrom, int nTo, const CLegPath& path, i
     return half;
 }
 
-// Two legs: first, a change or a walk of nMetres, then second.
-inline CFoundPlan TwoLegs(const CFoundPlan& first, const CFoundPlan& second, int nMetres) {
-    return Joined(first, second, nMetres);
-}
-
 }  // namespace meet
 
 using meet::At;

@@ -25,11 +25,8 @@ public:
 private:
     bool Run(int nChanges, CPlanBand* pBand);
 
-    const CPlanGeography& m_geography;
     CLegPaths m_paths;
     CWalkingMeet m_meet;
-    const int m_nStart;
-    const int m_nEnd;
 };
 
 }  // namespace ranked_plans
