@@ -28,6 +28,8 @@ struct Place {
     double longitude;
 };
 
+// A route's name up to its first "(" or "（", stepping by whole GBK
+// characters; the whole name when it has neither.
 inline std::string BaseName(const std::string& name) {
     for (std::size_t i = 0; i < name.size();) {
         if (name[i] == '(' || name.compare(i, 2, "\xA3\xA8") == 0) return name.substr(0, i);

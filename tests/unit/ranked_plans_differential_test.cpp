@@ -16,6 +16,7 @@
 
 #include "search/plans/plan_search.h"
 #include "search/plans/plan_text.h"
+#include "tests/common/walking_plans_brute.h"
 #include "tests/unit/search_test_host.h"
 
 namespace {
@@ -27,15 +28,8 @@ struct BruteRoute {
     std::vector<std::string> stops;
 };
 
-// Rule 1.
-std::string BaseName(const std::string& name) {
-    for (std::size_t i = 0; i < name.size();) {
-        if (name[i] == '(' || name.compare(i, 2, "\xA3\xA8") == 0) return name.substr(0, i);
-        const unsigned char byte = static_cast<unsigned char>(name[i]);
-        i += byte >= 0x81 && byte <= 0xFE ? 2 : 1;
-    }
-    return name;
-}
+// A route's base name, read as the walking plans' enumerator reads it.
+using walking_brute::BaseName;
 
 class BruteNetwork {
 public:
